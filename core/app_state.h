@@ -1,0 +1,21 @@
+#pragma once
+
+// The program-wide values that windows share, owned by the program and passed by
+// reference; tests make their own.
+
+#include <string>
+
+#include "core/turbo_calibration.h"
+
+namespace core {
+
+struct AppState {
+    core::TurboCalibration TurboCalibration = KingcycleCalibration();
+    bool TurboMode = false;
+    bool GearSetMode = false;
+    double PedalWatts = 0.0;
+    float CadenceRpm = 0.0f;
+    std::string CurrentTyreName = "700 x 25C";
+};
+
+}  // namespace core

@@ -1,0 +1,23 @@
+#pragma once
+
+namespace core {
+
+// The user's decimal separator, one character, found once at start-up. Text boxes show
+// numbers with it; files always store a full stop.
+char DecimalSeparator();
+void SetDecimalSeparator(char separator);
+
+// Sets the separator for the lifetime of the object and restores the old one after;
+// tests use it to run the same case with "." and ",".
+class ScopedDecimalSeparator {
+public:
+    explicit ScopedDecimalSeparator(char separator);
+    ~ScopedDecimalSeparator();
+    ScopedDecimalSeparator(const ScopedDecimalSeparator&) = delete;
+    ScopedDecimalSeparator& operator=(const ScopedDecimalSeparator&) = delete;
+
+private:
+    char previous_;
+};
+
+}  // namespace core

@@ -1,0 +1,371 @@
+#include "core/number_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <system_error>
+
+#include "core/decimal_separator.h"
+
+namespace core {
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// Reads "[-]digits[.digits]" (already stripped of everything else). Overflow is an
+// error; a value too small for double precision is 0.
+std::optional<double> ReadPlainDecimal(const std::string& plain, std::size_t integerDigits) {
+    const char* first = plain.data();
+    const char* last = plain.data() + plain.size();
+    double value = 0.0;
+    auto [ptr, ec] = std::from_chars(first, last, value, std::chars_format::fixed);
+    if (ec == std::errc::result_out_of_range) {
+        if (integerDigits > 0) {
+            return std::nullopt;
+        }
+        return 0.0;
+    }
+    if (ec != std::errc()) {
+        return 0.0;
+    }
+    return value;
+}
+
+// Collects sign, digits and one full stop in the manner of LeadingValue; returns the
+// plain text and the count of significant integer digits.
+std::string CollectLeadingNumber(std::string_view text, std::size_t& integerDigits) {
+    std::string plain;
+    plain.reserve(text.size() < 64 ? text.size() + 1 : 64);
+    integerDigits = 0;
+    bool hasSign = false;
+    bool hasDigits = false;
+    bool hasPoint = false;
+    bool hasFraction = false;
+    for (char c : text) {
+        if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
+            continue;
+        }
+        if ((c == '-' || c == '+') && !hasSign && !hasDigits && !hasPoint) {
+            hasSign = true;
+            if (c == '-') {
+                plain.push_back('-');
+            }
+            continue;
+        }
+        if (IsDigit(c)) {
+            if (!hasPoint) {
+                if (c != '0' || integerDigits > 0) {
+                    ++integerDigits;
+                }
+            } else {
+                hasFraction = true;
+            }
+            hasDigits = true;
+            plain.push_back(c);
+            continue;
+        }
+        if (c == '.' && !hasPoint) {
+            hasPoint = true;
+            plain.push_back('.');
+            continue;
+        }
+        break;
+    }
+    if (!hasDigits) {
+        return {};
+    }
+    if (hasPoint && !hasFraction) {
+        plain.pop_back();
+    }
+    if (plain.size() > 1 && plain[0] == '-' && plain[1] == '.') {
+        plain.insert(1, "0");
+    } else if (!plain.empty() && plain[0] == '.') {
+        plain.insert(0, "0");
+    }
+    return plain;
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+    std::size_t begin = text.find_first_not_of(' ');
+    if (begin == std::string_view::npos) {
+        return {};
+    }
+    std::size_t end = text.find_last_not_of(' ');
+    return text.substr(begin, end - begin + 1);
+}
+
+// The value's decimal digits, rounded to the given count of significant digits, and
+// the power of ten of the first one: value = d0.d1d2... x 10^exponent.
+void SignificantDigits(double magnitude, int significant, std::string& digits, int& exponent) {
+    char buffer[64];
+    auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific,
+                      significant - 1);
+    std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    std::size_t e = text.find('e');
+    digits.clear();
+    for (std::size_t i = 0; i < e; ++i) {
+        if (IsDigit(text[i])) {
+            digits.push_back(text[i]);
+        }
+    }
+    exponent = 0;
+    std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(),
+                    exponent);
+}
+
+// Adds one unit in the last place of a string of decimal digits.
+void IncrementDigits(std::string& digits) {
+    for (std::size_t i = digits.size(); i-- > 0;) {
+        if (digits[i] == '9') {
+            digits[i] = '0';
+        } else {
+            ++digits[i];
+            return;
+        }
+    }
+    digits.insert(digits.begin(), '1');
+}
+
+struct PatternShape {
+    std::string_view prefix;
+    std::string_view suffix;
+    int integerZeros = 0;
+    bool hasPoint = false;
+    int fractionZeros = 0;
+    int fractionHashes = 0;
+    bool hasPlaces = false;
+};
+
+PatternShape ReadPattern(std::string_view pattern) {
+    PatternShape shape;
+    std::size_t first = pattern.find_first_of("0#.");
+    if (first == std::string_view::npos) {
+        shape.prefix = pattern;
+        return shape;
+    }
+    std::size_t last = pattern.find_last_of("0#.");
+    shape.hasPlaces = true;
+    shape.prefix = pattern.substr(0, first);
+    shape.suffix = pattern.substr(last + 1);
+    for (std::size_t i = first; i <= last; ++i) {
+        char c = pattern[i];
+        if (c == '.') {
+            shape.hasPoint = true;
+        } else if (c == '0') {
+            (shape.hasPoint ? shape.fractionZeros : shape.integerZeros)++;
+        } else if (c == '#' && shape.hasPoint) {
+            shape.fractionHashes++;
+        }
+    }
+    return shape;
+}
+
+}  // namespace
+
+ParsedNumber nfnCleanDecimalStringChecked(std::string_view text) {
+    std::string_view trimmed = TrimBlanks(text);
+    std::string normalised;
+    normalised.reserve(trimmed.size() < 64 ? trimmed.size() : 64);
+    bool pointSeen = false;
+    for (std::size_t i = 0; i < trimmed.size(); ++i) {
+        char c = trimmed[i];
+        if (IsDigit(c)) {
+            normalised.push_back(c);
+        } else if (c == '-') {
+            if (i == 0) {
+                normalised.push_back('-');
+            }
+        } else if (IsContinuationByte(c)) {
+            // Part of a character already counted as a decimal point.
+        } else if (!pointSeen) {
+            pointSeen = true;
+            normalised.push_back('.');
+        } else {
+            break;
+        }
+    }
+    std::size_t integerDigits = 0;
+    std::string plain = CollectLeadingNumber(normalised, integerDigits);
+    if (plain.empty()) {
+        return {};
+    }
+    std::optional<double> value = ReadPlainDecimal(plain, integerDigits);
+    if (!value) {
+        return {0.0, std::string("Overflow\nin nfnCleanDecimalString()")};
+    }
+    return {*value, std::nullopt};
+}
+
+double nfnCleanDecimalString(std::string_view text) {
+    return nfnCleanDecimalStringChecked(text).value;
+}
+
+std::optional<double> LeadingValueChecked(std::string_view text) {
+    std::size_t integerDigits = 0;
+    std::string plain = CollectLeadingNumber(text, integerDigits);
+    if (plain.empty()) {
+        return 0.0;
+    }
+    return ReadPlainDecimal(plain, integerDigits);
+}
+
+double LeadingValue(std::string_view text) { return LeadingValueChecked(text).value_or(0.0); }
+
+std::string DecimalToDot(std::string_view text) {
+    std::string result(text);
+    const char separator = DecimalSeparator();
+    for (char& c : result) {
+        if (c == separator) {
+            c = '.';
+        }
+    }
+    return result;
+}
+
+bool IsNumberText(std::string_view text) {
+    std::size_t begin = text.find_first_not_of(" \t");
+    if (begin == std::string_view::npos) {
+        return false;
+    }
+    std::size_t end = text.find_last_not_of(" \t");
+    std::string_view body = text.substr(begin, end - begin + 1);
+    if (body.front() == '-' || body.front() == '+') {
+        body.remove_prefix(1);
+    }
+    const char separator = DecimalSeparator();
+    bool hasDigit = false;
+    bool hasSeparator = false;
+    for (char c : body) {
+        if (IsDigit(c)) {
+            hasDigit = true;
+        } else if (c == separator && !hasSeparator) {
+            hasSeparator = true;
+        } else {
+            return false;
+        }
+    }
+    return hasDigit;
+}
+
+std::string NumberToText(double value, Precision precision) {
+    if (value == 0.0) {
+        return "0";
+    }
+    char buffer[64];
+    std::to_chars_result result{};
+    if (precision == Precision::Single) {
+        result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(value),
+                               std::chars_format::general, 7);
+    } else {
+        result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general,
+                               15);
+    }
+    std::string text(buffer, result.ptr);
+    const char separator = DecimalSeparator();
+    for (char& c : text) {
+        if (c == '.') {
+            c = separator;
+        } else if (c == 'e') {
+            c = 'E';
+        }
+    }
+    return text;
+}
+
+std::string FormatPattern(double value, std::string_view pattern, Precision precision) {
+    const PatternShape shape = ReadPattern(pattern);
+    if (!shape.hasPlaces) {
+        return std::string(pattern);
+    }
+    if (precision == Precision::Single) {
+        value = static_cast<float>(value);
+    }
+    if (!std::isfinite(value)) {
+        return "Overflow";
+    }
+    const int decimals = shape.fractionZeros + shape.fractionHashes;
+    const bool negative = std::signbit(value);
+    const double magnitude = std::fabs(value);
+
+    // The value scaled by 10^decimals, rounded half away from zero, as decimal digits.
+    std::string scaled;
+    if (magnitude == 0.0) {
+        scaled = "0";
+    } else {
+        std::string digits;
+        int exponent = 0;
+        SignificantDigits(magnitude, precision == Precision::Single ? 7 : 15, digits, exponent);
+        const long keep = static_cast<long>(exponent) + 1 + decimals;
+        if (keep <= 0) {
+            scaled = (keep == 0 && digits[0] >= '5') ? "1" : "0";
+        } else if (static_cast<std::size_t>(keep) >= digits.size()) {
+            scaled = digits;
+            scaled.append(static_cast<std::size_t>(keep) - digits.size(), '0');
+        } else {
+            scaled = digits.substr(0, static_cast<std::size_t>(keep));
+            if (digits[static_cast<std::size_t>(keep)] >= '5') {
+                IncrementDigits(scaled);
+            }
+        }
+    }
+    const bool isZero = scaled.find_first_not_of('0') == std::string::npos;
+
+    if (scaled.size() < static_cast<std::size_t>(decimals) + 1) {
+        scaled.insert(0, static_cast<std::size_t>(decimals) + 1 - scaled.size(), '0');
+    }
+    std::string integerPart = scaled.substr(0, scaled.size() - static_cast<std::size_t>(decimals));
+    std::string fraction = scaled.substr(scaled.size() - static_cast<std::size_t>(decimals));
+
+    std::size_t firstNonZero = integerPart.find_first_not_of('0');
+    integerPart = firstNonZero == std::string::npos ? std::string() : integerPart.substr(firstNonZero);
+    if (integerPart.size() < static_cast<std::size_t>(shape.integerZeros)) {
+        integerPart.insert(0, static_cast<std::size_t>(shape.integerZeros) - integerPart.size(), '0');
+    }
+    while (fraction.size() > static_cast<std::size_t>(shape.fractionZeros) &&
+           fraction.back() == '0') {
+        fraction.pop_back();
+    }
+
+    std::string text;
+    text.reserve(pattern.size() + integerPart.size() + 4);
+    if (negative && !isZero) {
+        text.push_back('-');
+    }
+    text.append(shape.prefix);
+    text.append(integerPart);
+    if (shape.hasPoint) {
+        text.push_back(DecimalSeparator());
+    }
+    text.append(fraction);
+    text.append(shape.suffix);
+    return text;
+}
+
+std::size_t CharacterCount(std::string_view text) {
+    std::size_t count = 0;
+    for (char c : text) {
+        if (!IsContinuationByte(c)) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+std::string FirstCharacters(std::string_view text, std::size_t maxChars) {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (!IsContinuationByte(text[i])) {
+            if (count == maxChars) {
+                return std::string(text.substr(0, i));
+            }
+            ++count;
+        }
+    }
+    return std::string(text);
+}
+
+}  // namespace core
