@@ -1,0 +1,375 @@
+#include "cli/calc_command.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <ostream>
+#include <sstream>
+
+#include "core/app_state.h"
+#include "core/decimal_separator.h"
+#include "mainwindow/main_window_model.h"
+
+namespace cli {
+
+namespace {
+
+using mainwindow::Field;
+using mainwindow::MainWindowModel;
+
+constexpr const char* kUsage =
+    "usage: vantrx-calc [--set NAME=TEXT]... [--computed time|speed|distance]\n"
+    "                   [--energy-method 1|2] [--air-method 1|2] [--dynamo] [--turbo]\n"
+    "                   [--decimal C] [--presses N] [--json]\n";
+
+struct UsageError {
+    std::string text;
+};
+
+// One option as given, applied later in command-line order.
+struct Step {
+    enum class Kind { Set, Computed, EnergyMethod, AirMethod, Dynamo } kind;
+    Field field = Field::txt_CD;
+    std::string text;
+    int number = 0;
+};
+
+struct Options {
+    std::vector<Step> steps;
+    bool turbo = false;
+    bool json = false;
+    char decimal = '.';
+    long presses = 1;
+};
+
+int ParseChoice(const std::string& option, const std::string& value) {
+    if (value == "1" || value == "2") {
+        return value == "1" ? 1 : 2;
+    }
+    throw UsageError{option + " takes 1 or 2, not \"" + value + "\""};
+}
+
+Options Parse(const std::vector<std::string>& args) {
+    Options options;
+    auto valueOf = [&args](std::size_t& i) -> const std::string& {
+        if (i + 1 >= args.size()) {
+            throw UsageError{args[i] + " needs a value"};
+        }
+        return args[++i];
+    };
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--set") {
+            const std::string& assignment = valueOf(i);
+            const std::size_t equals = assignment.find('=');
+            if (equals == std::string::npos) {
+                throw UsageError{"--set takes NAME=TEXT, not \"" + assignment + "\""};
+            }
+            const std::string name = assignment.substr(0, equals);
+            const auto field = MainWindowModel::FindField(name);
+            if (!field) {
+                throw UsageError{"--set: no field named \"" + name + "\""};
+            }
+            options.steps.push_back({Step::Kind::Set, *field, assignment.substr(equals + 1), 0});
+        } else if (arg == "--computed") {
+            const std::string& value = valueOf(i);
+            const int which = value == "time" ? 0 : value == "speed" ? 1 : value == "distance" ? 2 : -1;
+            if (which < 0) {
+                throw UsageError{"--computed takes time, speed or distance, not \"" + value + "\""};
+            }
+            options.steps.push_back({Step::Kind::Computed, Field::txt_CD, {}, which});
+        } else if (arg == "--energy-method") {
+            options.steps.push_back(
+                {Step::Kind::EnergyMethod, Field::txt_CD, {}, ParseChoice(arg, valueOf(i))});
+        } else if (arg == "--air-method") {
+            options.steps.push_back(
+                {Step::Kind::AirMethod, Field::txt_CD, {}, ParseChoice(arg, valueOf(i))});
+        } else if (arg == "--dynamo") {
+            options.steps.push_back({Step::Kind::Dynamo, Field::txt_CD, {}, 0});
+        } else if (arg == "--turbo") {
+            options.turbo = true;
+        } else if (arg == "--json") {
+            options.json = true;
+        } else if (arg == "--decimal") {
+            const std::string& value = valueOf(i);
+            if (value.size() != 1 || (value[0] >= '0' && value[0] <= '9') || value[0] == '-') {
+                throw UsageError{"--decimal takes one character that is not a digit or a minus, not \"" +
+                                 value + "\""};
+            }
+            options.decimal = value[0];
+        } else if (arg == "--presses") {
+            const std::string& value = valueOf(i);
+            long presses = -1;
+            auto [ptr, ec] = std::from_chars(value.data(), value.data() + value.size(), presses);
+            if (ec != std::errc() || ptr != value.data() + value.size() || presses < 0 ||
+                presses > 1000000) {
+                throw UsageError{"--presses takes a whole number from 0 to 1000000, not \"" + value +
+                                 "\""};
+            }
+            options.presses = presses;
+        } else if (arg == "--ride" || arg == "--calibration") {
+            throw UsageError{arg + " is not available in this version"};
+        } else if (arg == "--help" || arg == "-h") {
+            throw UsageError{"help"};
+        } else {
+            throw UsageError{"unknown option \"" + arg + "\""};
+        }
+    }
+    return options;
+}
+
+void Apply(const Step& step, MainWindowModel& model) {
+    switch (step.kind) {
+        case Step::Kind::Set:
+            model.Paste(step.field, step.text);
+            break;
+        case Step::Kind::Computed:
+            model.SetComputedQuantity(step.number == 0   ? mainwindow::ComputedQuantity::Time
+                                      : step.number == 1 ? mainwindow::ComputedQuantity::Speed
+                                                         : mainwindow::ComputedQuantity::Distance);
+            break;
+        case Step::Kind::EnergyMethod:
+            model.opt_calorie_0 = step.number == 1;
+            model.txt_cal_efficiency.visible = model.opt_calorie_0;
+            break;
+        case Step::Kind::AirMethod:
+            model.opt_method_0 = step.number == 1;
+            model.txt_humid.visible = model.opt_method_0;
+            model.CalculateAirDensity();
+            break;
+        case Step::Kind::Dynamo:
+            model.chk_dynamo = true;
+            break;
+    }
+}
+
+std::string JsonString(std::string_view text) {
+    std::string quoted = "\"";
+    for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        switch (c) {
+            case '"':
+                quoted += "\\\"";
+                break;
+            case '\\':
+                quoted += "\\\\";
+                break;
+            case '\n':
+                quoted += "\\n";
+                break;
+            case '\r':
+                quoted += "\\r";
+                break;
+            case '\t':
+                quoted += "\\t";
+                break;
+            default:
+                if (byte < 0x20) {
+                    static const char* hex = "0123456789abcdef";
+                    quoted += "\\u00";
+                    quoted += hex[byte >> 4];
+                    quoted += hex[byte & 0xF];
+                } else {
+                    quoted += c;
+                }
+        }
+    }
+    return quoted + "\"";
+}
+
+std::string JsonNumber(double value) {
+    if (!std::isfinite(value)) {
+        return "null";
+    }
+    char buffer[64];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+void WriteJson(const MainWindowModel& model, const std::vector<std::string>& messages, int beeps,
+               std::ostream& out) {
+    out << "{";
+    bool first = true;
+    auto key = [&](std::string_view name) {
+        out << (first ? "\n  " : ",\n  ") << JsonString(name) << ": ";
+        first = false;
+    };
+    for (Field field : MainWindowModel::AllFields()) {
+        key(MainWindowModel::FieldName(field));
+        out << JsonString(model.Box(field).text);
+    }
+    for (const auto& [name, label] : model.NamedLabels()) {
+        key(name);
+        out << JsonString(label->caption);
+    }
+    key("fra_power");
+    out << JsonString(model.fra_power.caption);
+    key("fra_turbo");
+    out << JsonString(model.fra_turbo.caption);
+    key("lblFreeWheelingIndicator");
+    out << (model.lblFreeWheelingIndicator.visible ? "true" : "false");
+    key("PedalWatts");
+    out << JsonNumber(model.App().PedalWatts);
+    key("CadenceRpm");
+    out << JsonNumber(model.App().CadenceRpm);
+    key("error");
+    if (const auto& error = model.LastValidationError()) {
+        out << "{\"message\": " << JsonString(error->message)
+            << ", \"field\": " << JsonString(error->field) << "}";
+    } else {
+        out << "null";
+    }
+    key("messages");
+    out << "[";
+    for (std::size_t i = 0; i < messages.size(); ++i) {
+        out << (i ? ", " : "") << JsonString(messages[i]);
+    }
+    out << "]";
+    key("beeps");
+    out << beeps;
+    out << "\n}\n";
+}
+
+void WriteReport(const MainWindowModel& m, const std::vector<std::string>& messages,
+                 std::ostream& out) {
+    auto row = [&out](std::string_view title, const std::string& a, const std::string& b = {}) {
+        out << "  " << title;
+        for (std::size_t i = title.size(); i < 26; ++i) {
+            out << ' ';
+        }
+        out << a;
+        if (!b.empty()) {
+            for (std::size_t i = a.size(); i < 18; ++i) {
+                out << ' ';
+            }
+            out << b;
+        }
+        out << '\n';
+    };
+    auto box = [&m](Field f) { return m.Box(f).text; };
+    const char* computed = m.Computed() == mainwindow::ComputedQuantity::Time    ? "time"
+                           : m.Computed() == mainwindow::ComputedQuantity::Speed ? "speed"
+                                                                                 : "distance";
+    out << "Vantrix - " << m.cmd_calorie_source.caption << " mode, " << computed << " computed\n\n";
+    out << m.fra_1.caption << "\n";
+    row("Drag coefficient", box(Field::txt_CD));
+    row("Frontal Area", box(Field::txt_area) + " m2");
+    row("Rolling Friction Coeff.", box(Field::txt_rolling_coefficient));
+    row("Weight of Bike + Rider", box(Field::txt_vertical_load_kg) + " kg");
+    row("Transmission Efficiency", box(Field::txt_t_efficiency) + " %");
+    out << m.fra_speed.caption << "\n";
+    row("Speed", box(Field::txt_mph) + " mph", box(Field::txt_kmh) + " kmh");
+    out << m.fra_distance.caption << "\n";
+    row("Distance", box(Field::txt_dist_miles) + " " + m.lbl_dist_miles.caption,
+        box(Field::txt_dist_km) + " " + m.lbl_dist_km.caption);
+    out << m.fra_time.caption << "\n";
+    row("Duration", box(Field::txt_hrs) + " h " + box(Field::txt_min) + " m " +
+                        box(Field::txt_sec) + " s");
+    out << "Gradient\n";
+    row("Gradient", box(Field::txt_gradient) + " %",
+        m.lblFreeWheelingIndicator.visible ? m.lblFreeWheelingIndicator.caption : "");
+    out << m.fra_atmospherics.caption << "\n";
+    row("Temperature", box(Field::txt_temp) + " C", box(Field::txt_farenheight) + " F");
+    row("Pressure", box(Field::txt_baro) + " mm Hg", box(Field::txt_inch_hg) + " inch Hg");
+    if (m.txt_humid.visible) {
+        row("Relative Humidity", box(Field::txt_humid) + " %");
+    }
+    row("Air density", box(Field::txt_air_density) + " kg/m3",
+        m.opt_method_0 ? "Method 1" : "Method 2");
+    out << "Wind Speed\n";
+    row("Wind", box(Field::txt_windspeed_mph) + " mph", box(Field::txt_windspeed_kmh) + " kmh");
+    row("Wind Angle", box(Field::txtWindAngleDegrees) + " deg");
+    row("", m.lblBikeAirSpeed.caption);
+    if (m.lblCorrectedWindSpeed.visible) {
+        row("", m.lblCorrectedWindSpeed.caption);
+    }
+    row("Wind chill", m.lblChill.caption);
+    out << m.fra_dynamo.caption << (m.chk_dynamo ? " (engaged)" : "") << "\n";
+    row("Resistance", box(Field::txt_dynamo) + " Watts/kmh");
+    row("Dynamo", m.lbl_dynamo_watts.caption, m.lbl_dynamo_hp.caption);
+    out << m.fra_losses.caption << "\n";
+    row("Wind Resistance", m.lbl_drag_watts.caption, m.lbl_drag_horsepower.caption);
+    row("Rolling Resistance", m.lbl_rolling_resistance_watt.caption,
+        m.lbl_rolling_resistance_hp.caption);
+    row("Gravity", m.lbl_gravity_watts.caption, m.lbl_gravity_hp.caption);
+    row("Transmission", m.lbl_trans_watt.caption, m.lbl_trans_hp.caption);
+    out << m.fra_power.caption << "\n";
+    row("@ R-Wheel", m.lbl_r_wheel_watts.caption, m.lbl_r_wheel_hp.caption);
+    row("@ Pedals", m.lbl_pedals_watts.caption, m.lbl_pedals_hp.caption);
+    out << m.fra_turbo.caption << "\n";
+    row("Trainer power", m.lbl_turbo_watts.caption, m.lbl_turbo_hp.caption);
+    out << m.fra_energy.caption << (m.opt_calorie_0 ? " (Method 1)" : " (Method 2)") << "\n";
+    row("Resting", box(Field::txt_resting_kcal) + " kcal/min");
+    if (m.txt_cal_efficiency.visible) {
+        row("Calorific Efficiency", box(Field::txt_cal_efficiency) + " %");
+    }
+    row("Rate", m.lbl_kcal_per_min.caption, m.lbl_kj_per_min.caption);
+    row("Over the time", m.lbl_kcal.caption, m.lbl_kjoule.caption);
+    row("Per distance", m.lbl_kcal_per_mile.caption, m.lbl_kj_per_km.caption);
+    out << m.fra_thrust.caption << "\n";
+    row("Gear", box(Field::txt_chainring) + " x " + box(Field::txt_freewheel) + " teeth");
+    row("Tyre, crank", box(Field::txt_tyre_circ) + " cm", box(Field::txt_crank_length) + " mm");
+    row(m.lbl_thrust_title.caption, m.lbl_rpm.caption);
+    row("Force", m.lbl_thrust_kg.caption, m.lbl_thrust_lbs.caption);
+    row(m.lblPedalSpeedTitle.caption, m.lblPedalSpeedmetric.caption, m.lblPedalSpeedImp.caption);
+    for (const std::string& message : messages) {
+        out << "\nMessage: " << message << "\n";
+    }
+}
+
+}  // namespace
+
+int RunCalcCommand(const std::vector<std::string>& args, const std::string& programFolder,
+                   std::ostream& out, std::ostream& err) {
+    Options options;
+    try {
+        options = Parse(args);
+    } catch (const UsageError& usage) {
+        if (usage.text == "help") {
+            out << kUsage;
+            return kExitSuccess;
+        }
+        err << "vantrx-calc: " << usage.text << "\n" << kUsage;
+        return kExitUsage;
+    }
+
+    core::ScopedDecimalSeparator separator(options.decimal);
+    core::AppState app;
+    MainWindowModel model(app);
+    mainwindow::StartValues start;
+    start.rideFilePath = programFolder + "default.wnd";
+    model.ApplyStartValues(start);
+
+    for (const Step& step : options.steps) {
+        Apply(step, model);
+    }
+    model.cmd_calc_Click();
+    if (options.turbo) {
+        model.cmd_calorie_source_Click();
+    }
+    for (long i = 0; i < options.presses; ++i) {
+        model.cmd_calc_Click();
+    }
+
+    std::vector<std::string> messages;
+    int beeps = 0;
+    for (const mainwindow::UiEvent& event : model.TakeEvents()) {
+        if (event.kind == mainwindow::UiEvent::Kind::Message) {
+            messages.push_back(event.text);
+        } else if (event.kind == mainwindow::UiEvent::Kind::Beep) {
+            ++beeps;
+        }
+    }
+    if (options.json) {
+        WriteJson(model, messages, beeps, out);
+    } else {
+        WriteReport(model, messages, out);
+    }
+    if (const auto& error = model.LastValidationError()) {
+        err << error->message << "\n";
+        return kExitValidation;
+    }
+    return kExitSuccess;
+}
+
+}  // namespace cli

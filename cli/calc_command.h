@@ -1,0 +1,22 @@
+#pragma once
+
+// vantrx-calc: runs the main window's logic without a display. The window starts with
+// its first-start values, the options are applied in command-line order, the start-up
+// cycle runs, Turbo is pressed when asked, then Calculate is pressed N times; what the
+// window then shows is printed as a report or as one JSON object.
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace cli {
+
+inline constexpr int kExitSuccess = 0;
+inline constexpr int kExitUsage = 1;
+inline constexpr int kExitValidation = 2;
+
+// Runs the command with its arguments (without the program name); returns the exit status.
+int RunCalcCommand(const std::vector<std::string>& args, const std::string& programFolder,
+                   std::ostream& out, std::ostream& err);
+
+}  // namespace cli

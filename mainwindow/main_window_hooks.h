@@ -1,0 +1,19 @@
+#pragma once
+
+namespace mainwindow {
+
+// The parts of a calculate cycle that draw: the view fills them in; the model only says
+// when. Every call has a default that does nothing.
+class MainWindowHooks {
+public:
+    virtual ~MainWindowHooks() = default;
+    // Build the slope picture's frames for a gradient, per cent.
+    virtual void ShowSlope(float /*gradientPercent*/) {}
+    // Rebuild the power graph; called only while it is visible.
+    virtual void RefreshGraph() {}
+    // The pedalling animation's new interval (0: stopped) and, when stopped, the still
+    // frame to show.
+    virtual void CadenceTimerChanged(int /*intervalMs*/, int /*stillFrame*/) {}
+};
+
+}  // namespace mainwindow
