@@ -73,6 +73,8 @@ ThrustResult ComputeThrust(const ThrustInputs& in) {
         result.thrustLbs = FormatPattern(force / kNewtonsPerKg * kPoundsPerKg, "0.00") + " lbs";
     } else {
         result.outcome = ThrustOutcome::Coasting;
+        // The cranks stand still, so the animation stops too.
+        result.cadenceRpm = 0.0f;
         SetPedalSpeeds(result, 0.0f, in.pedalSpeedPerMinute);
         result.rpm = "0 rpm";
         result.thrustKg = "0 Kg";

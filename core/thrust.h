@@ -25,7 +25,7 @@ enum class ThrustOutcome {
 
 struct ThrustResult {
     ThrustOutcome outcome = ThrustOutcome::Error;
-    float cadenceRpm = 0.0f;  // whole rpm; 0 on error
+    float cadenceRpm = 0.0f;  // whole rpm; 0 on error and when coasting
     std::string thrustTitle;  // lbl_thrust_title
     std::string rpm;          // lbl_rpm
     std::string thrustKg;

@@ -1,0 +1,134 @@
+#include "core/energy.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/decimal_separator.h"
+#include "core/units.h"
+#include "separators.h"
+
+namespace {
+
+using core::EnergyInputs;
+using core::EnergyMethod;
+using core::EnergyTexts;
+using core::ScopedDecimalSeparator;
+using core_test::kSeparators;
+using core_test::Localised;
+
+// One hour at 20 mph, 28 % calorific efficiency, 1.4 kcal a minute at rest.
+EnergyInputs HourAt20Mph(float watts, EnergyMethod method) {
+    EnergyInputs in;
+    in.powerWatts = watts;
+    in.calorificEfficiencyPercent = 28.0f;
+    in.restingKcalPerMinute = 1.4f;
+    in.seconds = 3600.0;
+    in.speedMps = core::MphToMetresPerSecond(20.0);
+    in.method = method;
+    return in;
+}
+
+struct EnergyCase {
+    const char* what;
+    float watts;
+    EnergyMethod method;
+    // All with a full stop for the separator.
+    const char* kcalPerMinute;
+    const char* kjPerMinute;
+    const char* kcal;
+    const char* kjoule;
+    const char* kcalPerMile;
+    const char* kjPerKm;
+};
+
+constexpr EnergyCase kEnergyCases[] = {
+    {"calorific efficiency", 200.0f, EnergyMethod::CalorificEfficiency, "11.6 kcal/min",
+     "48.7 kJ/min", "698.3 Kcal", "2923.1 kJ", "34.91 kcal/mile", "90.82 kJ/km"},
+    {"fixed rate", 200.0f, EnergyMethod::FixedRate, "13.9 kcal/min", "58.0 kJ/min", "832.0 Kcal",
+     "3482.8 kJ", "41.60 kcal/mile", "108.20 kJ/km"},
+    // No work at the pedals: the resting energy alone, by either method.
+    {"calorific efficiency, coasting", -35.0f, EnergyMethod::CalorificEfficiency, "1.4 kcal/min",
+     "5.9 kJ/min", "84.0 Kcal", "351.6 kJ", "4.20 kcal/mile", "10.92 kJ/km"},
+    {"fixed rate, coasting", -35.0f, EnergyMethod::FixedRate, "1.4 kcal/min", "5.9 kJ/min",
+     "84.0 Kcal", "351.6 kJ", "4.20 kcal/mile", "10.92 kJ/km"},
+    {"calorific efficiency, no power", 0.0f, EnergyMethod::CalorificEfficiency, "1.4 kcal/min",
+     "5.9 kJ/min", "84.0 Kcal", "351.6 kJ", "4.20 kcal/mile", "10.92 kJ/km"},
+    {"fixed rate, no power", 0.0f, EnergyMethod::FixedRate, "1.4 kcal/min", "5.9 kJ/min",
+     "84.0 Kcal", "351.6 kJ", "4.20 kcal/mile", "10.92 kJ/km"},
+};
+
+TEST(ComputeEnergy, ShowsRatesTotalsAndEnergyPerDistanceByEitherMethod) {
+    for (char separator : kSeparators) {
+        ScopedDecimalSeparator scoped(separator);
+        for (const EnergyCase& c : kEnergyCases) {
+            SCOPED_TRACE(std::string(c.what) + ", separator '" + separator + "'");
+            const EnergyTexts out = core::ComputeEnergy(HourAt20Mph(c.watts, c.method));
+            EXPECT_EQ(out.kcalPerMinute, Localised(c.kcalPerMinute, separator));
+            EXPECT_EQ(out.kjPerMinute, Localised(c.kjPerMinute, separator));
+            EXPECT_EQ(out.kcal, Localised(c.kcal, separator));
+            EXPECT_EQ(out.kjoule, Localised(c.kjoule, separator));
+            EXPECT_EQ(out.kcalPerMile, Localised(c.kcalPerMile, separator));
+            EXPECT_EQ(out.kjPerKm, Localised(c.kjPerKm, separator));
+        }
+    }
+}
+
+TEST(ComputeEnergy, GivesTheDistanceFromTheSpeedAndTime) {
+    const EnergyTexts out =
+        core::ComputeEnergy(HourAt20Mph(200.0f, EnergyMethod::CalorificEfficiency));
+    EXPECT_NEAR(out.distanceKm, 32.19, 0.005);
+    EXPECT_NEAR(out.distanceMiles, 20.00, 0.005);
+}
+
+TEST(ComputeEnergy, ShowsErrorsPerDistanceWhenTheRideCoversNone) {
+    for (double speed : {0.0, 5.0}) {
+        for (double seconds : {0.0, 3600.0}) {
+            if (speed > 0.0 && seconds > 0.0) {
+                continue;
+            }
+            for (EnergyMethod method :
+                 {EnergyMethod::CalorificEfficiency, EnergyMethod::FixedRate}) {
+                for (float watts : {200.0f, -20.0f}) {
+                    EnergyInputs in = HourAt20Mph(watts, method);
+                    in.speedMps = speed;
+                    in.seconds = seconds;
+                    const EnergyTexts out = core::ComputeEnergy(in);
+                    EXPECT_EQ(out.kcalPerMile, "ERROR kcal/mile");
+                    EXPECT_EQ(out.kjPerKm, "ERROR kJ/km");
+                }
+            }
+        }
+    }
+}
+
+TEST(ComputeEnergy, CountsOnlyTheRateForAZeroTime) {
+    core::ScopedDecimalSeparator stop('.');
+    EnergyInputs in = HourAt20Mph(200.0f, EnergyMethod::FixedRate);
+    in.seconds = 0.0;
+    const EnergyTexts out = core::ComputeEnergy(in);
+    EXPECT_EQ(out.kcalPerMinute, "13.9 kcal/min");
+    EXPECT_EQ(out.kcal, "0.0 Kcal");
+    EXPECT_EQ(out.kjoule, "0.0 kJ");
+}
+
+TEST(SplitHours, CutsEachPartInsteadOfRounding) {
+    struct Case {
+        double hours;
+        double h, m, s;
+    };
+    constexpr Case kCases[] = {
+        {2.5, 2, 30, 0},     // 50 km at 20 km/h
+        {1.999, 1, 59, 56},  // cut, not rounded up to two hours
+        {0.25, 0, 15, 0},   {10.0 / 3.0, 3, 20, 0}, {0.0, 0, 0, 0},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.hours);
+        const core::TimeParts parts = core::SplitHours(c.hours);
+        EXPECT_EQ(parts.hours, c.h);
+        EXPECT_EQ(parts.minutes, c.m);
+        EXPECT_EQ(parts.seconds, c.s);
+    }
+}
+
+}  // namespace

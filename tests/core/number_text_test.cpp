@@ -1,0 +1,190 @@
+#include "core/number_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/decimal_separator.h"
+#include "separators.h"
+
+namespace {
+
+using core::Precision;
+using core::ScopedDecimalSeparator;
+using core_test::kSeparators;
+using core_test::Localised;
+
+struct ParseCase {
+    const char* text;
+    double expected;
+};
+
+// Whatever the user's separator, any non-digit is a decimal point and the second one
+// ends the number.
+constexpr ParseCase kCleanDecimalCases[] = {
+    {"12,5", 12.5}, {"12.5", 12.5},   {"", 0.0},        {"-", 0.0},       {".", 0.0},
+    {"--5", -5.0},  {"5-", 5.0},      {".5", 0.5},      {"12.3.4", 12.3}, {"1x2y3", 1.2},
+    {"1e5", 1.5},   {"1,000.5", 1.0}, {"-3.2", -3.2},   {"3-2", 32.0},    {"abc", 0.0},
+    {"  7 ", 7.0},  {"-,5", -0.5},    {" -12 ", -12.0}, {"0007.50", 7.5},
+};
+
+TEST(CleanDecimalString, ReadsTheNumberWhicheverSeparatorTheTextUses) {
+    for (char separator : kSeparators) {
+        ScopedDecimalSeparator scoped(separator);
+        for (const ParseCase& c : kCleanDecimalCases) {
+            SCOPED_TRACE(std::string("separator '") + separator + "', text \"" + c.text + "\"");
+            const core::ParsedNumber parsed = core::nfnCleanDecimalStringChecked(c.text);
+            EXPECT_DOUBLE_EQ(parsed.value, c.expected);
+            EXPECT_FALSE(parsed.error.has_value());
+            EXPECT_DOUBLE_EQ(core::nfnCleanDecimalString(c.text), c.expected);
+        }
+    }
+}
+
+TEST(CleanDecimalString, GivesZeroAndTheOverflowMessageForANumberBeyondDoubleRange) {
+    const std::string huge(400, '9');
+    for (const std::string& text : {huge, "-" + huge, huge + ",5"}) {
+        SCOPED_TRACE(text.substr(0, 3));
+        const core::ParsedNumber parsed = core::nfnCleanDecimalStringChecked(text);
+        EXPECT_EQ(parsed.value, 0.0);
+        ASSERT_TRUE(parsed.error.has_value());
+        EXPECT_EQ(parsed.error->rfind("Overflow", 0), 0u) << *parsed.error;
+        EXPECT_NE(parsed.error->find("in nfnCleanDecimalString()"), std::string::npos);
+        EXPECT_EQ(core::nfnCleanDecimalString(text), 0.0);
+    }
+}
+
+TEST(CleanDecimalString, ReadsAFractionTooSmallForDoublePrecisionAsZeroWithoutAMessage) {
+    const std::string tiny = "0." + std::string(400, '0') + "1";
+    const core::ParsedNumber parsed = core::nfnCleanDecimalStringChecked(tiny);
+    EXPECT_EQ(parsed.value, 0.0);
+    EXPECT_FALSE(parsed.error.has_value());
+}
+
+TEST(LeadingValue, ReadsOnlyTheNumberAtTheStartWithAFullStopAsTheOnlySeparator) {
+    constexpr ParseCase kCases[] = {
+        {"12.5 km", 12.5}, {"  -3.5x", -3.5}, {"abc", 0.0}, {"", 0.0},    {"12,5", 12.0},
+        {".5", 0.5},       {"1 2", 12.0},     {"-", 0.0},   {"52", 52.0}, {"7.", 7.0},
+    };
+    for (char separator : kSeparators) {
+        ScopedDecimalSeparator scoped(separator);
+        for (const ParseCase& c : kCases) {
+            SCOPED_TRACE(std::string("separator '") + separator + "', text \"" + c.text + "\"");
+            EXPECT_DOUBLE_EQ(core::LeadingValue(c.text), c.expected);
+        }
+    }
+}
+
+TEST(DecimalToDot, ReplacesOnlyTheUsersSeparator) {
+    {
+        ScopedDecimalSeparator comma(',');
+        EXPECT_EQ(core::DecimalToDot("12,5"), "12.5");
+        EXPECT_EQ(core::DecimalToDot("-0,25"), "-0.25");
+        EXPECT_EQ(core::DecimalToDot(""), "");
+    }
+    ScopedDecimalSeparator stop('.');
+    EXPECT_EQ(core::DecimalToDot("12,5"), "12,5");
+    EXPECT_EQ(core::DecimalToDot("12.5"), "12.5");
+}
+
+TEST(IsNumberText, AcceptsOnlyAWholeNumberInTheUsersNotation) {
+    struct Case {
+        const char* text;  // written with a full stop for the separator
+        bool expected;
+    };
+    constexpr Case kCases[] = {
+        {"12", true},  {"-12", true},  {"12.5", true}, {"0.25", true}, {"", false},
+        {"-", false},  {".", false},   {"12a", false}, {"abc", false}, {"1.2.3", false},
+        {"-.", false}, {"1-2", false}, {"e5", false},
+    };
+    for (char separator : kSeparators) {
+        ScopedDecimalSeparator scoped(separator);
+        for (const Case& c : kCases) {
+            const std::string text = Localised(c.text, separator);
+            SCOPED_TRACE("text \"" + text + "\"");
+            EXPECT_EQ(core::IsNumberText(text), c.expected);
+        }
+    }
+}
+
+TEST(NumberToText, WritesTheShortestFormWithTheUsersSeparator) {
+    struct Case {
+        double value;
+        Precision precision;
+        const char* expected;
+    };
+    const Case kCases[] = {
+        {12.5, Precision::Double, "12.5"},
+        {13.0, Precision::Double, "13"},
+        {-3.25, Precision::Double, "-3.25"},
+        {0.1 + 0.2, Precision::Double, "0.3"},
+        {1.0 / 3.0, Precision::Double, "0.333333333333333"},
+        {211.5 + 0.1, Precision::Double, "211.6"},
+        {1013.0, Precision::Double, "1013"},
+        {-0.0, Precision::Double, "0"},
+        {1.0f / 3.0f, Precision::Single, "0.3333333"},
+        {0.1f, Precision::Single, "0.1"},
+        {20.0f / 3.0f, Precision::Single, "6.666667"},
+    };
+    for (char separator : kSeparators) {
+        ScopedDecimalSeparator scoped(separator);
+        for (const Case& c : kCases) {
+            SCOPED_TRACE(c.expected);
+            EXPECT_EQ(core::NumberToText(c.value, c.precision), Localised(c.expected, separator));
+        }
+    }
+}
+
+struct PatternCase {
+    double value;
+    const char* pattern;
+    const char* expected;  // with a full stop for the separator
+};
+
+const PatternCase kPatternCases[] = {
+    {3.21868, "0.00", "3.22"},
+    {-4.44, "#0.0", "-4.4"},
+    {12.34, "0.0 watts", "12.3 watts"},
+    {0.016494546, "0.0000 hp", "0.0165 hp"},
+    {12.5, "0", "13"},
+    {90.0, "0 ", "90 "},
+    {0.5, ".0", ".5"},
+    {1.25, ".0", "1.3"},
+    // Half away from zero, on the value as read to 15 significant digits.
+    {2.675, "0.00", "2.68"},
+    {1.005, "0.00", "1.01"},
+    {-2.5, "0", "-3"},
+    {0.004, "0.00", "0.00"},
+    {0.005, "0.00", "0.01"},
+    {99.96, "0.0", "100.0"},
+    {123456.0, "0.0", "123456.0"},
+    {0.0, "#0.0 Kcal", "0.0 Kcal"},
+    {698.29254, "#0.0 Kcal", "698.3 Kcal"},
+    {1134.5, "#.0 ", "1134.5 "},
+    {0.25, "#.0 ", ".3 "},
+    {5.0, "#.0#", "5.0"},
+    {5.25, "#.0#", "5.25"},
+    {5.256, "#.0#", "5.26"},
+    {1.205, "0.000", "1.205"},
+    // A negative value that rounds to zero shows no minus sign.
+    {-0.04, "0.0", "0.0"},
+    {-0.4, "0", "0"},
+};
+
+TEST(FormatPattern, FollowsThePatternRulesWithEitherSeparator) {
+    for (char separator : kSeparators) {
+        ScopedDecimalSeparator scoped(separator);
+        for (const PatternCase& c : kPatternCases) {
+            SCOPED_TRACE(std::string("pattern \"") + c.pattern + "\", expected " + c.expected);
+            EXPECT_EQ(core::FormatPattern(c.value, c.pattern), Localised(c.expected, separator));
+        }
+    }
+}
+
+TEST(FormatPattern, ReadsASingleToSevenSignificantDigitsBeforeRounding) {
+    // 2.675f is 2.67499995...: as a single it is 2.675000 and rounds up.
+    EXPECT_EQ(core::FormatPattern(2.675f, "0.00", Precision::Single), "2.68");
+    EXPECT_EQ(core::FormatPattern(129.0f, "0.0 Watts", Precision::Single), "129.0 Watts");
+}
+
+}  // namespace
