@@ -38,14 +38,14 @@ TEST(AirDensityMethod2, ScalesDryAirFromZeroDegreesAnd760MmHg) {
 
 TEST(AirDensityMethod1, FollowsTheMoistAirEquation) {
     constexpr DensityCase kCases[] = {
-        {760.0, 20.0, 50.0, "1.199"},
-        {760.0, 20.0, 100.0, "1.194"},
-        {760.0, 20.0, 0.0, "1.205"},
+        {760.0, 20.0, 50.0, "1.199"}, {760.0, 20.0, 100.0, "1.194"}, {760.0, 20.0, 0.0, "1.205"},
+        {740.0, 30.0, 70.0, "1.121"}, {700.0, -10.0, 80.0, "1.235"}, {770.0, 35.0, 100.0, "1.137"},
     };
     for (char separator : kSeparators) {
         ScopedDecimalSeparator scoped(separator);
         for (const DensityCase& c : kCases) {
             SCOPED_TRACE(::testing::Message()
+                         << c.pressureMmHg << " mm Hg, " << c.temperatureC << " C, "
                          << c.humidityPercent << " %, separator " << separator);
             EXPECT_EQ(core::AirDensityMethod1(c.pressureMmHg, c.temperatureC, c.humidityPercent),
                       Localised(c.expected, separator));

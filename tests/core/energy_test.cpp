@@ -82,21 +82,22 @@ TEST(ComputeEnergy, GivesTheDistanceFromTheSpeedAndTime) {
 }
 
 TEST(ComputeEnergy, ShowsErrorsPerDistanceWhenTheRideCoversNone) {
-    for (double speed : {0.0, 5.0}) {
-        for (double seconds : {0.0, 3600.0}) {
-            if (speed > 0.0 && seconds > 0.0) {
-                continue;
-            }
-            for (EnergyMethod method :
-                 {EnergyMethod::CalorificEfficiency, EnergyMethod::FixedRate}) {
-                for (float watts : {200.0f, -20.0f}) {
-                    EnergyInputs in = HourAt20Mph(watts, method);
-                    in.speedMps = speed;
-                    in.seconds = seconds;
-                    const EnergyTexts out = core::ComputeEnergy(in);
-                    EXPECT_EQ(out.kcalPerMile, "ERROR kcal/mile");
-                    EXPECT_EQ(out.kjPerKm, "ERROR kJ/km");
-                }
+    struct Case {
+        double speedMps;
+        double seconds;
+    };
+    constexpr Case kCases[] = {{0.0, 3600.0}, {5.0, 0.0}, {0.0, 0.0}};
+    for (const Case& c : kCases) {
+        for (EnergyMethod method : {EnergyMethod::CalorificEfficiency, EnergyMethod::FixedRate}) {
+            for (float watts : {200.0f, -20.0f}) {
+                SCOPED_TRACE(::testing::Message() << c.speedMps << " m/s for " << c.seconds
+                                                  << " s at " << watts << " W");
+                EnergyInputs in = HourAt20Mph(watts, method);
+                in.speedMps = c.speedMps;
+                in.seconds = c.seconds;
+                const EnergyTexts out = core::ComputeEnergy(in);
+                EXPECT_EQ(out.kcalPerMile, "ERROR kcal/mile");
+                EXPECT_EQ(out.kjPerKm, "ERROR kJ/km");
             }
         }
     }
@@ -110,6 +111,19 @@ TEST(ComputeEnergy, CountsOnlyTheRateForAZeroTime) {
     EXPECT_EQ(out.kcalPerMinute, "13.9 kcal/min");
     EXPECT_EQ(out.kcal, "0.0 Kcal");
     EXPECT_EQ(out.kjoule, "0.0 kJ");
+}
+
+TEST(ComputeEnergy, ShowsTheRestingRateAsTypedWhenCoasting) {
+    // 1.05 kcal a minute must not lose its last digit on the way: 1.1, not 1.0.
+    core::ScopedDecimalSeparator stop('.');
+    for (EnergyMethod method : {EnergyMethod::CalorificEfficiency, EnergyMethod::FixedRate}) {
+        EnergyInputs in = HourAt20Mph(-10.0f, method);
+        in.restingKcalPerMinute = 1.05;
+        const EnergyTexts out = core::ComputeEnergy(in);
+        EXPECT_EQ(out.kcalPerMinute, "1.1 kcal/min");
+        EXPECT_EQ(out.kjPerMinute, "4.4 kJ/min");
+        EXPECT_EQ(out.kcal, "63.0 Kcal");
+    }
 }
 
 TEST(SplitHours, CutsEachPartInsteadOfRounding) {

@@ -22,10 +22,13 @@ struct ParseCase {
 // Whatever the user's separator, any non-digit is a decimal point and the second one
 // ends the number.
 constexpr ParseCase kCleanDecimalCases[] = {
-    {"12,5", 12.5}, {"12.5", 12.5},   {"", 0.0},        {"-", 0.0},       {".", 0.0},
-    {"--5", -5.0},  {"5-", 5.0},      {".5", 0.5},      {"12.3.4", 12.3}, {"1x2y3", 1.2},
-    {"1e5", 1.5},   {"1,000.5", 1.0}, {"-3.2", -3.2},   {"3-2", 32.0},    {"abc", 0.0},
-    {"  7 ", 7.0},  {"-,5", -0.5},    {" -12 ", -12.0}, {"0007.50", 7.5},
+    {"12,5", 12.5},   {"12.5", 12.5},    {"", 0.0},
+    {"-", 0.0},       {".", 0.0},        {"--5", -5.0},
+    {"5-", 5.0},      {".5", 0.5},       {"12.3.4", 12.3},
+    {"1x2y3", 1.2},   {"1e5", 1.5},      {"1,000.5", 1.0},
+    {"-3.2", -3.2},   {"3-2", 32.0},     {"abc", 0.0},
+    {"  7 ", 7.0},    {"-,5", -0.5},     {" -12 ", -12.0},
+    {"0007.50", 7.5}, {"2\u00B05", 2.5},  // a two-byte character is one point
 };
 
 TEST(CleanDecimalString, ReadsTheNumberWhicheverSeparatorTheTextUses) {
@@ -169,6 +172,14 @@ const PatternCase kPatternCases[] = {
     // A negative value that rounds to zero shows no minus sign.
     {-0.04, "0.0", "0.0"},
     {-0.4, "0", "0"},
+    // Patterns of the companion windows.
+    {211.5, "#.00", "211.50"},
+    {0.0, "#.00", ".00"},
+    {0.0, "#.0", ".0"},
+    {0.96, "#.0", "1.0"},
+    {55.0, "#-", "55-"},
+    {70.4, "#kg  ", "70kg  "},
+    {0.004, "0.########", "0.004"},
 };
 
 TEST(FormatPattern, FollowsThePatternRulesWithEitherSeparator) {

@@ -111,6 +111,9 @@ TEST(DragWatts, TakesTheAlongRoadPartOfTheApparentWind) {
          kHalfRhoCdA * v * std::sqrt(2.0) * v},
         {"side wind from the other side", 20.0f, 20.0, 270.0, v * std::sqrt(2.0), 45.0,
          kHalfRhoCdA * v * std::sqrt(2.0) * v},
+        // The apparent angle is 0 while the apparent speed shows as 0.00 m/s.
+        {"a breath of side wind at a standstill", 0.0f, 0.01, 90.0, 0.01 * kMpsPerKmh, 0.0, 0.0},
+        {"a little more side wind at a standstill", 0.0f, 0.02, 90.0, 0.02 * kMpsPerKmh, 90.0, 0.0},
         {"side wind slower than the bike", 20.0f, 10.0, 90.0, std::hypot(v, slow),
          std::atan(slow / v) * 180.0 / std::numbers::pi, kHalfRhoCdA * std::hypot(v, slow) * v},
     };
@@ -138,13 +141,19 @@ TEST(DragWatts, TreatsAWindFromEitherSideAlike) {
     }
 }
 
-TEST(PowerModel, GivesTheSameShownPowersForASpeedInMphAndInKmh) {
+// Every resistance at work: a 3 % climb, a wind from 40 degrees, the dynamo on.
+RideInputs WindyClimbWithDynamo() {
     RideInputs ride = StillAirRide();
     ride.gradientPercent = 3.0;
     ride.windKmh = 15.0;
     ride.windAngleDegrees = 40.0;
     ride.dynamoEngaged = true;
     ride.dynamoWattsPerKmh = 2.0;
+    return ride;
+}
+
+TEST(PowerModel, GivesTheSameShownPowersForASpeedInMphAndInKmh) {
+    const RideInputs ride = WindyClimbWithDynamo();
     const float mph = 20.0f;
     const float kmh = 32.18688f;
     EXPECT_EQ(Shown(core::RollingResistanceWatts(ride, mph, SpeedUnit::Mph)),
@@ -170,12 +179,7 @@ TEST(DynamoWatts, ChargesPerKmhOnlyWhileEngaged) {
 }
 
 TEST(RearWheelWatts, IsTheSumOfTheFourResistances) {
-    RideInputs ride = StillAirRide();
-    ride.gradientPercent = 2.5;
-    ride.windKmh = 12.0;
-    ride.windAngleDegrees = 135.0;
-    ride.dynamoEngaged = true;
-    ride.dynamoWattsPerKmh = 0.5;
+    const RideInputs ride = WindyClimbWithDynamo();
     for (SpeedUnit unit : {SpeedUnit::Mph, SpeedUnit::Kmh}) {
         const float speed = 23.5f;
         EXPECT_NEAR(core::RearWheelWatts(ride, speed, unit),

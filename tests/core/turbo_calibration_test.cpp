@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/decimal_separator.h"
 #include "separators.h"
@@ -25,9 +26,12 @@ TEST(KingcycleCalibration, CoversZeroTo40MphInWholeMiles) {
     EXPECT_FALSE(king.isKmh());
     EXPECT_EQ(king.count(), 40);
     ASSERT_EQ(king.powerTable.size(), 41u);
-    EXPECT_EQ(king.powerTable[17], 120);
-    EXPECT_EQ(king.powerTable[18], 138);
-    EXPECT_EQ(king.powerTable[40], 760);
+    const std::vector<std::int16_t> watts = {
+        0,   2,   10,  15,  20,  25,  30,  35,  40,  46,  52,  60,  69,  80,
+        90,  100, 110, 120, 138, 150, 161, 180, 200, 218, 232, 257, 279, 300,
+        330, 352, 380, 412, 442, 480, 515, 550, 590, 630, 670, 720, 760,
+    };
+    EXPECT_EQ(king.powerTable, watts);
 }
 
 TEST(ShowTurboPower, ReadsTheBuiltInCurveBetweenItsEntries) {
