@@ -21,25 +21,21 @@ EnergyTexts ComputeEnergy(const EnergyInputs& in) {
         const double metabolic = g + g * (100.0 - c) / c;
         totalKj = metabolic * t / 1000.0 + kKjPerKcal * r * t;
         totalKcal = totalKj / kKjPerKcal;
-        double kjRate = metabolic * 60.0 / 1000.0 + kKjPerKcal * r * 60.0;
-        if (g <= 0.0) {
-            kjRate = d * kKjPerKcal;
-        }
+        const double kjRate = metabolic * 60.0 / 1000.0 + kKjPerKcal * r * 60.0;
         out.kjPerMinute = FormatPattern(kjRate, "0.0 ") + "kJ/min";
         out.kcalPerMinute = FormatPattern(kjRate / kKjPerKcal, "0.0 ") + "kcal/min";
     } else {
-        double kcalRate = (3.74 * g + 60.0 * d) / 60.0;
+        const double kcalRate = (3.74 * g + 60.0 * d) / 60.0;
         totalKcal = kcalRate * t / 60.0;
         totalKj = kKjPerKcal * totalKcal;
-        if (g <= 0.0) {
-            kcalRate = d;
-        }
         out.kcalPerMinute = FormatPattern(kcalRate, "0.0 ") + "kcal/min";
         out.kjPerMinute = FormatPattern(kcalRate * kKjPerKcal, "0.0 ") + "kJ/min";
     }
 
     if (g <= 0.0) {
-        // The rider does no work: the resting energy alone.
+        // The rider does no work: the resting rate as typed, and the resting energy alone.
+        out.kcalPerMinute = FormatPattern(d, "0.0 ", Precision::Single) + "kcal/min";
+        out.kjPerMinute = FormatPattern(d * kKjPerKcal, "0.0 ") + "kJ/min";
         totalKcal = r * t;
         totalKj = kKjPerKcal * totalKcal;
     }

@@ -271,7 +271,7 @@ void MainWindowModel::cmd_calc_Click() {
     lbl_kcal.caption = energy.kcal;
     lbl_kjoule.caption = energy.kjoule;
 
-    std::string speedText = core::NumberToText(mph);
+    std::string speedText = core::NumberToText(mph, core::Precision::Single);
     for (char& c : speedText) {
         if (c == core::DecimalSeparator()) {
             c = '.';
