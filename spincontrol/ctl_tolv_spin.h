@@ -208,7 +208,7 @@ private:
     bool stopped = false;
     bool flashPhase = false;
     bool wasOutside = false;
-    QTimer Timer1;
+    QTimer Timer1{this};  // a child, so hosts and tests can find it by name
     bool timer1Enabled = false;
     int timer1IntervalMs = 0;
 
