@@ -97,37 +97,28 @@ std::string_view TrimBlanks(std::string_view text) {
     return text.substr(begin, end - begin + 1);
 }
 
-// The value's decimal digits, rounded to the given count of significant digits, and
-// the power of ten of the first one: value = d0.d1d2... x 10^exponent.
-void SignificantDigits(double magnitude, int significant, std::string& digits, int& exponent) {
+// The value's significant decimal digits (no point, no sign) into digits, and the power
+// of ten of the first one: value = d0.d1d2... x 10^exponent. Returns the digit count.
+int SignificantDigits(double magnitude, int significant, char* digits, int& exponent) {
     char buffer[64];
-    auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific,
-                      significant - 1);
-    std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
-    std::size_t e = text.find('e');
-    digits.clear();
-    for (std::size_t i = 0; i < e; ++i) {
-        if (IsDigit(text[i])) {
-            digits.push_back(text[i]);
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                                std::chars_format::scientific, significant - 1);
+    int count = 0;
+    const char* p = buffer;
+    for (; p < result.ptr && *p != 'e'; ++p) {
+        if (IsDigit(*p)) {
+            digits[count++] = *p;
         }
     }
     exponent = 0;
-    std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(),
-                    exponent);
-}
-
-// Adds one unit in the last place of a string of decimal digits.
-void IncrementDigits(std::string& digits) {
-    for (std::size_t i = digits.size(); i-- > 0;) {
-        if (digits[i] == '9') {
-            digits[i] = '0';
-        } else {
-            ++digits[i];
-            return;
+    if (p < result.ptr) {
+        ++p;
+        if (*p == '+') {
+            ++p;
         }
+        std::from_chars(p, result.ptr, exponent);
     }
-    digits.insert(digits.begin(), '1');
+    return count;
 }
 
 struct PatternShape {
@@ -291,56 +282,84 @@ std::string FormatPattern(double value, std::string_view pattern, Precision prec
     const bool negative = std::signbit(value);
     const double magnitude = std::fabs(value);
 
-    // The value scaled by 10^decimals, rounded half away from zero, as decimal digits.
-    std::string scaled;
-    if (magnitude == 0.0) {
-        scaled = "0";
-    } else {
-        std::string digits;
+    // The value scaled by 10^decimals, rounded half away from zero, as decimal digits,
+    // written right-aligned so that a carry can grow it to the left.
+    constexpr int kCapacity = 400;
+    char buffer[kCapacity + 1];
+    char* scaled = buffer + 1;
+    int length = 1;
+    scaled[0] = '0';
+    if (magnitude != 0.0) {
+        char digits[32];
         int exponent = 0;
-        SignificantDigits(magnitude, precision == Precision::Single ? 7 : 15, digits, exponent);
-        const long keep = static_cast<long>(exponent) + 1 + decimals;
+        const int count =
+            SignificantDigits(magnitude, precision == Precision::Single ? 7 : 15, digits, exponent);
+        const int keep = exponent + 1 + decimals;
         if (keep <= 0) {
-            scaled = (keep == 0 && digits[0] >= '5') ? "1" : "0";
-        } else if (static_cast<std::size_t>(keep) >= digits.size()) {
-            scaled = digits;
-            scaled.append(static_cast<std::size_t>(keep) - digits.size(), '0');
+            scaled[0] = (keep == 0 && digits[0] >= '5') ? '1' : '0';
+        } else if (keep > kCapacity) {
+            return "Overflow";
         } else {
-            scaled = digits.substr(0, static_cast<std::size_t>(keep));
-            if (digits[static_cast<std::size_t>(keep)] >= '5') {
-                IncrementDigits(scaled);
+            length = keep;
+            for (int i = 0; i < keep; ++i) {
+                scaled[i] = i < count ? digits[i] : '0';
+            }
+            if (keep < count && digits[keep] >= '5') {
+                int i = keep - 1;
+                while (i >= 0 && scaled[i] == '9') {
+                    scaled[i--] = '0';
+                }
+                if (i >= 0) {
+                    ++scaled[i];
+                } else {
+                    --scaled;
+                    scaled[0] = '1';
+                    ++length;
+                }
             }
         }
     }
-    const bool isZero = scaled.find_first_not_of('0') == std::string::npos;
-
-    if (scaled.size() < static_cast<std::size_t>(decimals) + 1) {
-        scaled.insert(0, static_cast<std::size_t>(decimals) + 1 - scaled.size(), '0');
+    bool isZero = true;
+    for (int i = 0; i < length; ++i) {
+        if (scaled[i] != '0') {
+            isZero = false;
+            break;
+        }
     }
-    std::string integerPart = scaled.substr(0, scaled.size() - static_cast<std::size_t>(decimals));
-    std::string fraction = scaled.substr(scaled.size() - static_cast<std::size_t>(decimals));
 
-    std::size_t firstNonZero = integerPart.find_first_not_of('0');
-    integerPart = firstNonZero == std::string::npos ? std::string() : integerPart.substr(firstNonZero);
-    if (integerPart.size() < static_cast<std::size_t>(shape.integerZeros)) {
-        integerPart.insert(0, static_cast<std::size_t>(shape.integerZeros) - integerPart.size(), '0');
+    // Split into integer digits and decimals; the integer part loses its leading zeros,
+    // then gets as many as the pattern's "0" places ask for.
+    const int integerLength = length > decimals ? length - decimals : 0;
+    int firstInteger = 0;
+    while (firstInteger < integerLength && scaled[firstInteger] == '0') {
+        ++firstInteger;
     }
-    while (fraction.size() > static_cast<std::size_t>(shape.fractionZeros) &&
-           fraction.back() == '0') {
-        fraction.pop_back();
+    const int shownInteger = integerLength - firstInteger;
+    int fractionLength = decimals;
+    auto fractionDigit = [&](int i) {  // i-th decimal, with leading zeros when short
+        const int index = length - decimals + i;
+        return index >= 0 ? scaled[index] : '0';
+    };
+    while (fractionLength > shape.fractionZeros && fractionDigit(fractionLength - 1) == '0') {
+        --fractionLength;
     }
 
     std::string text;
-    text.reserve(pattern.size() + integerPart.size() + 4);
+    text.reserve(pattern.size() + static_cast<std::size_t>(shownInteger) + 8);
     if (negative && !isZero) {
         text.push_back('-');
     }
     text.append(shape.prefix);
-    text.append(integerPart);
+    for (int i = shownInteger; i < shape.integerZeros; ++i) {
+        text.push_back('0');
+    }
+    text.append(scaled + firstInteger, static_cast<std::size_t>(shownInteger));
     if (shape.hasPoint) {
         text.push_back(DecimalSeparator());
     }
-    text.append(fraction);
+    for (int i = 0; i < fractionLength; ++i) {
+        text.push_back(fractionDigit(i));
+    }
     text.append(shape.suffix);
     return text;
 }

@@ -444,32 +444,27 @@ void MainWindowModel::calc_thrust() {
     if (result.outcome == core::ThrustOutcome::Error) {
         ShowThrustError();
     } else {
-        app_.CadenceRpm = result.cadenceRpm;
-        lbl_thrust_title.caption = result.thrustTitle;
-        lbl_rpm.caption = result.rpm;
-        lblRPMPedals.caption = result.rpm;
-        lbl_thrust_kg.caption = result.thrustKg;
-        lbl_thrust_lbs.caption = result.thrustLbs;
-        lblPedalSpeedTitle.caption = result.pedalSpeedTitle;
-        lblPedalSpeedmetric.caption = result.pedalSpeedMetric;
-        lblPedalSpeedImp.caption = result.pedalSpeedImperial;
+        ShowThrust(result);
         lblFreeWheelingIndicator.visible = result.outcome == core::ThrustOutcome::Coasting;
     }
     UpdateCadenceTimer();
     rpmColour = modeColour;
 }
 
+void MainWindowModel::ShowThrust(const core::ThrustResult& result) {
+    app_.CadenceRpm = result.cadenceRpm;
+    lbl_thrust_title.caption = result.thrustTitle;
+    lbl_rpm.caption = result.rpm;
+    lblRPMPedals.caption = result.rpm;
+    lbl_thrust_kg.caption = result.thrustKg;
+    lbl_thrust_lbs.caption = result.thrustLbs;
+    lblPedalSpeedTitle.caption = result.pedalSpeedTitle;
+    lblPedalSpeedmetric.caption = result.pedalSpeedMetric;
+    lblPedalSpeedImp.caption = result.pedalSpeedImperial;
+}
+
 void MainWindowModel::ShowThrustError() {
-    const core::ThrustResult error = core::ThrustErrorResult();
-    app_.CadenceRpm = 0.0f;
-    lbl_thrust_title.caption = error.thrustTitle;
-    lbl_rpm.caption = error.rpm;
-    lblRPMPedals.caption = error.rpm;
-    lbl_thrust_kg.caption = error.thrustKg;
-    lbl_thrust_lbs.caption = error.thrustLbs;
-    lblPedalSpeedTitle.caption = error.pedalSpeedTitle;
-    lblPedalSpeedmetric.caption = error.pedalSpeedMetric;
-    lblPedalSpeedImp.caption = error.pedalSpeedImperial;
+    ShowThrust(core::ThrustErrorResult());
     Beep();
 }
 

@@ -14,6 +14,7 @@
 #include "core/app_state.h"
 #include "core/key_filter.h"
 #include "core/power_model.h"
+#include "core/thrust.h"
 #include "mainwindow/main_window_hooks.h"
 #include "mainwindow/ui_event.h"
 
@@ -218,6 +219,7 @@ private:
     double Number(std::string_view text);
     float Single(std::string_view text);
     core::RideInputs ReadRideInputs();
+    void ShowThrust(const core::ThrustResult& result);
     void ShowPower(Label& watts, Label& hp, double value, const char* wattsFormat,
                    const char* hpFormat);
     void Beep();
