@@ -650,9 +650,9 @@ void ctlTolv_spin::ForwardDragOver(QDropEvent* event, qint16 state) {
     qint32 effect = static_cast<qint32>(event->possibleActions());
     qint16 button = ButtonMask(event->buttons());
     qint16 shift = ShiftState(event->modifiers());
-    const QPointF p = toClient(event->position());
-    float x = static_cast<float>(p.x());
-    float y = static_cast<float>(p.y());
+    dragPosition = toClient(event->position());
+    float x = static_cast<float>(dragPosition.x());
+    float y = static_cast<float>(dragPosition.y());
     emit OLEDragOver(dragData, effect, button, shift, x, y, state);
     if (AcceptEffect(event, effect)) {
         event->accept();
@@ -677,8 +677,8 @@ void ctlTolv_spin::dragLeaveEvent(QDragLeaveEvent*) {
     qint32 effect = 0;
     qint16 button = 0;
     qint16 shift = 0;
-    float x = lastX;
-    float y = lastY;
+    float x = static_cast<float>(dragPosition.x());
+    float y = static_cast<float>(dragPosition.y());
     qint16 state = DragLeave;
     const QMimeData* data = dragData;
     dragData = nullptr;

@@ -215,7 +215,8 @@ private:
     QPixmap windowPointerPicture;
     QImage persistentImage;  // the plain picture, repainted from by the window
     QImage screenImage;      // what is visible: the plain picture plus any flash
-    const QMimeData* dragData = nullptr;
+    const QMimeData* dragData = nullptr;  // of the drag over the control, until it leaves
+    QPointF dragPosition;
 };
 
 }  // namespace spincontrol

@@ -90,6 +90,20 @@ TEST(DecimalToDot, ReplacesOnlyTheUsersSeparator) {
     EXPECT_EQ(core::DecimalToDot("12.5"), "12.5");
 }
 
+TEST(GetDecimalSeparator, TakesTheLocalesPointOrFallsBackToAFullStopWithAWarning) {
+    EXPECT_EQ(core::GetDecimalSeparator(",").separator, ',');
+    EXPECT_FALSE(core::GetDecimalSeparator(",").warning);
+    EXPECT_EQ(core::GetDecimalSeparator(".").separator, '.');
+    for (const char* missing : {"", "\xD9\xAB"}) {
+        const core::DecimalSeparatorChoice choice = core::GetDecimalSeparator(missing);
+        EXPECT_EQ(choice.separator, '.');
+        ASSERT_TRUE(choice.warning);
+        EXPECT_EQ(choice.warning->rfind("vantrx Couldn't find your decimal separator", 0), 0u);
+        EXPECT_NE(choice.warning->find("Setting to a full stop caharacer (.) default"),
+                  std::string::npos);
+    }
+}
+
 TEST(IsNumberText, AcceptsOnlyAWholeNumberInTheUsersNotation) {
     struct Case {
         const char* text;  // written with a full stop for the separator
