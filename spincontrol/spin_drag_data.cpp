@@ -19,7 +19,7 @@ QStringList SpinDragData::formats() const {
 }
 
 bool SpinDragData::hasFormat(const QString& mimeType) const {
-    return QMimeData::hasFormat(mimeType) || promised.contains(mimeType);
+    return QMimeData::formats().contains(mimeType) || promised.contains(mimeType);
 }
 
 std::int16_t SpinDragData::FormatNumber(const QString& mimeType) {
@@ -40,8 +40,9 @@ std::int16_t SpinDragData::FormatNumber(const QString& mimeType) {
 }
 
 QVariant SpinDragData::retrieveData(const QString& mimeType, QMetaType type) const {
-    if (!QMimeData::hasFormat(mimeType) && promised.contains(mimeType) && requestHandler &&
-        !requesting) {
+    // The base class's own list holds only the formats that carry data.
+    if (!QMimeData::formats().contains(mimeType) && promised.contains(mimeType) &&
+        requestHandler && !requesting) {
         // Filling the data is part of answering the request, so it may change this object.
         requesting = true;
         requestHandler(const_cast<SpinDragData&>(*this), mimeType);
