@@ -245,7 +245,9 @@ bool ctlTolv_spin::acceptsShort(int value) {
 }
 
 void ctlTolv_spin::Changed(const char* propertyName) {
-    emit PropertyChanged(QString::fromLatin1(propertyName));
+    if (!loading) {
+        emit PropertyChanged(QString::fromLatin1(propertyName));
+    }
 }
 
 // ---- methods -----------------------------------------------------------------------------
@@ -335,7 +337,9 @@ void ctlTolv_spin::WriteProperties(PropertyBag& bag) const {
 void ctlTolv_spin::ReadProperties(const PropertyBag& bag) {
     // Loading sets the fields without drawing: the show or resize that follows redraws.
     backColor = ReadColour(bag, "BackColor", kDefaultBackColor);
+    loading = true;
     setEnabled(ReadBool(bag, "Enabled", true));
+    loading = false;
     mouseIcon = ReadPicture(bag, "MouseIcon");
     const std::int16_t pointer = ReadShort(bag, "MousePointer", 0);
     mousePointer = IsPointerValue(pointer) ? pointer : 0;

@@ -212,6 +212,7 @@ private:
     bool timer1Enabled = false;
     int timer1IntervalMs = 0;
 
+    bool loading = false;  // reading the property store is not a change to report
     QPixmap windowPointerPicture;
     QImage persistentImage;  // the plain picture, repainted from by the window
     QImage screenImage;      // what is visible: the plain picture plus any flash

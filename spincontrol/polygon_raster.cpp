@@ -30,35 +30,26 @@ void PaintEdgeOutline(PixelPoint a, PixelPoint b, int width, int height,
                       const SpanPainter& paintSpan) {
     const std::int64_t dx = std::int64_t{b.x} - a.x;
     const std::int64_t dy = std::int64_t{b.y} - a.y;
-    if (dx == 0 && dy == 0) {
-        if (a.x >= 0 && a.x < width && a.y >= 0 && a.y < height) {
-            paintSpan(a.y, a.x, a.x);
-        }
-        return;
-    }
-    if (std::abs(dx) >= std::abs(dy)) {
-        // One pixel per column.
-        const std::int64_t den = dx > 0 ? dx : -dx;
-        const std::int64_t sign = dx > 0 ? 1 : -1;
-        const std::int64_t first = std::max<std::int64_t>(std::min(a.x, b.x), 0);
-        const std::int64_t last = std::min<std::int64_t>(std::max(a.x, b.x), width - 1);
-        for (std::int64_t x = first; x <= last; ++x) {
-            const std::int64_t y = a.y + RoundHalfDown((x - a.x) * dy * sign, den);
-            if (y >= 0 && y < height) {
-                paintSpan(static_cast<int>(y), static_cast<int>(x), static_cast<int>(x));
-            }
-        }
-    } else {
-        // One pixel per row.
-        const std::int64_t den = dy > 0 ? dy : -dy;
-        const std::int64_t sign = dy > 0 ? 1 : -1;
-        const std::int64_t first = std::max<std::int64_t>(std::min(a.y, b.y), 0);
-        const std::int64_t last = std::min<std::int64_t>(std::max(a.y, b.y), height - 1);
-        for (std::int64_t y = first; y <= last; ++y) {
-            const std::int64_t x = a.x + RoundHalfDown((y - a.y) * dx * sign, den);
-            if (x >= 0 && x < width) {
-                paintSpan(static_cast<int>(y), static_cast<int>(x), static_cast<int>(x));
-            }
+    // Walk the longer axis one pixel at a time and light the nearest pixel across it.
+    const bool alongX = std::abs(dx) >= std::abs(dy);
+    const std::int64_t major0 = alongX ? a.x : a.y;
+    const std::int64_t minor0 = alongX ? a.y : a.x;
+    const std::int64_t dMajor = alongX ? dx : dy;
+    const std::int64_t dMinor = alongX ? dy : dx;
+    const std::int64_t majorLimit = alongX ? width : height;
+    const std::int64_t minorLimit = alongX ? height : width;
+    const std::int64_t first = std::max<std::int64_t>(std::min(major0, major0 + dMajor), 0);
+    const std::int64_t last =
+        std::min<std::int64_t>(std::max(major0, major0 + dMajor), majorLimit - 1);
+    for (std::int64_t major = first; major <= last; ++major) {
+        const std::int64_t minor =
+            dMajor == 0 ? minor0
+                        : minor0 + (dMajor > 0 ? RoundHalfDown((major - major0) * dMinor, dMajor)
+                                               : RoundHalfDown((major0 - major) * dMinor, -dMajor));
+        if (minor >= 0 && minor < minorLimit) {
+            const int x = static_cast<int>(alongX ? major : minor);
+            const int y = static_cast<int>(alongX ? minor : major);
+            paintSpan(y, x, x);
         }
     }
 }

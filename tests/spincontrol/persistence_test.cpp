@@ -2,6 +2,7 @@
 
 #include <QMetaProperty>
 #include <QPixmap>
+#include <QSignalSpy>
 
 #include "spin_recorder.h"
 #include "spincontrol/property_bag.h"
@@ -72,8 +73,10 @@ TEST(Persistence, AllValuesRoundTripInTheirOrder) {
     EXPECT_EQ(bag.ReadProperty("Enabled", {}).metaType(), QMetaType::fromType<bool>());
 
     ctlTolv_spin loaded;
+    QSignalSpy changes(&loaded, &ctlTolv_spin::PropertyChanged);
     loaded.ReadProperties(bag);
     EXPECT_EQ(Values(loaded), Values(saved));
+    EXPECT_EQ(changes.count(), 0);
     EXPECT_EQ(loaded.MouseIcon().cacheKey(), normal.cacheKey());
 }
 
