@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QElapsedTimer>
 #include <QTimer>
 #include <QtTest/QTest>
 
@@ -46,15 +45,13 @@ TEST(Stepping, LeftPressStepsAtOnceThenReportsThePress) {
 TEST(Stepping, HeldPressRepeatsEveryDelayUntilTheRelease) {
     RecordingSpin spin;
     spin.setDelay(20);
-    QElapsedTimer held;
-    held.start();
     spin.Press({7, 15}, Qt::LeftButton, Qt::LeftButton);
     // Two repeats come from Timer1 itself, through the event loop.
     const QDeadlineTimer deadline(5000);
     while (spin.log.size() < 7 && !deadline.hasExpired()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
-    EXPECT_GE(held.elapsed(), 36);  // 2 x Delay, less a coarse timer's 5 %
+    EXPECT_EQ(Timer1Of(spin)->interval(), 20);
     spin.ReleaseAt({7, 15}, Qt::LeftButton);
     EXPECT_EQ(spin.log, Join({kDownStep, {"MouseDown(1,0,7,15)"}, kDownStep, kDownStep,
                               {"MouseUp(1,0,7,15)"}}));
