@@ -50,13 +50,13 @@ QWidget* ctlTolv_spinPlugin::createWidget(QWidget* parent) {
 }
 
 void ctlTolv_spinPlugin::initialize(QDesignerFormEditorInterface* core) {
-    if (initialized) {
+    if (registeredWith == core) {
         return;
     }
     QExtensionManager* manager = core->extensionManager();
     manager->registerExtensions(new SpinTaskMenuFactory(manager),
                                 Q_TYPEID(QDesignerTaskMenuExtension));
-    initialized = true;
+    registeredWith = core;
 }
 
 QString ctlTolv_spinPlugin::domXml() const {

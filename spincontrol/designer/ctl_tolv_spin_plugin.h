@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
+#include <QtDesigner/QDesignerFormEditorInterface>
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
 
 // What Qt Designer asks of a custom widget: its name, group, header and starting form
@@ -24,12 +26,13 @@ public:
     QIcon icon() const override;
     bool isContainer() const override { return false; }
     QWidget* createWidget(QWidget* parent) override;
-    bool isInitialized() const override { return initialized; }
+    bool isInitialized() const override { return !registeredWith.isNull(); }
     void initialize(QDesignerFormEditorInterface* core) override;
     QString domXml() const override;
 
 private:
-    bool initialized = false;
+    // The form editor whose extension manager holds the task menu factory.
+    QPointer<QDesignerFormEditorInterface> registeredWith;
 };
 
 }  // namespace spincontrol
