@@ -206,9 +206,13 @@ void MainWindowModel::TextChanged(Field field, std::string_view text) {
 }
 
 void MainWindowModel::Paste(Field field, std::string_view text) {
-    const TextBox& box = Box(field);
-    std::string cut = box.maxLength > 0
-                          ? core::FirstCharacters(text, static_cast<std::size_t>(box.maxLength))
+    int maxLength = Box(field).maxLength;
+    if (field == Field::txt_gradient) {
+        // The length the box has once the text is in, so a minus sign costs no digit.
+        maxLength = core::nfnCleanDecimalString(text) < 0.0 ? 5 : 4;
+    }
+    std::string cut = maxLength > 0
+                          ? core::FirstCharacters(text, static_cast<std::size_t>(maxLength))
                           : std::string(text);
     Assign(field, std::move(cut));
 }
