@@ -325,7 +325,7 @@ void MainWindowModel::SpinStepTextBox(Field field, float step, std::int32_t limi
         format.append(static_cast<std::size_t>(decimals), '0');
         Assign(field, core::FormatPattern(next, format));
     }
-    if (box.visible) {
+    if (CanTakeFocus(field)) {
         Focus(field);
     }
 }
