@@ -73,7 +73,10 @@ Options Parse(const std::vector<std::string>& args) {
             options.steps.push_back({Step::Kind::Set, *field, assignment.substr(equals + 1), 0});
         } else if (arg == "--computed") {
             const std::string& value = valueOf(i);
-            const int which = value == "time" ? 0 : value == "speed" ? 1 : value == "distance" ? 2 : -1;
+            const int which = value == "time"       ? 0
+                              : value == "speed"    ? 1
+                              : value == "distance" ? 2
+                                                    : -1;
             if (which < 0) {
                 throw UsageError{"--computed takes time, speed or distance, not \"" + value + "\""};
             }
@@ -93,8 +96,9 @@ Options Parse(const std::vector<std::string>& args) {
         } else if (arg == "--decimal") {
             const std::string& value = valueOf(i);
             if (value.size() != 1 || (value[0] >= '0' && value[0] <= '9') || value[0] == '-') {
-                throw UsageError{"--decimal takes one character that is not a digit or a minus, not \"" +
-                                 value + "\""};
+                throw UsageError{
+                    "--decimal takes one character that is not a digit or a minus, not \"" + value +
+                    "\""};
             }
             options.decimal = value[0];
         } else if (arg == "--presses") {
@@ -103,8 +107,8 @@ Options Parse(const std::vector<std::string>& args) {
             auto [ptr, ec] = std::from_chars(value.data(), value.data() + value.size(), presses);
             if (ec != std::errc() || ptr != value.data() + value.size() || presses < 0 ||
                 presses > 1000000) {
-                throw UsageError{"--presses takes a whole number from 0 to 1000000, not \"" + value +
-                                 "\""};
+                throw UsageError{"--presses takes a whole number from 0 to 1000000, not \"" +
+                                 value + "\""};
             }
             options.presses = presses;
         } else if (arg == "--ride" || arg == "--calibration") {
@@ -263,8 +267,8 @@ void WriteReport(const MainWindowModel& m, const std::vector<std::string>& messa
     row("Distance", box(Field::txt_dist_miles) + " " + m.lbl_dist_miles.caption,
         box(Field::txt_dist_km) + " " + m.lbl_dist_km.caption);
     out << m.fra_time.caption << "\n";
-    row("Duration", box(Field::txt_hrs) + " h " + box(Field::txt_min) + " m " +
-                        box(Field::txt_sec) + " s");
+    row("Duration",
+        box(Field::txt_hrs) + " h " + box(Field::txt_min) + " m " + box(Field::txt_sec) + " s");
     out << "Gradient\n";
     row("Gradient", box(Field::txt_gradient) + " %",
         m.lblFreeWheelingIndicator.visible ? m.lblFreeWheelingIndicator.caption : "");

@@ -6,9 +6,13 @@ namespace {
 char gDecimalSeparator = '.';
 }
 
-char DecimalSeparator() { return gDecimalSeparator; }
+char DecimalSeparator() {
+    return gDecimalSeparator;
+}
 
-void SetDecimalSeparator(char separator) { gDecimalSeparator = separator; }
+void SetDecimalSeparator(char separator) {
+    gDecimalSeparator = separator;
+}
 
 DecimalSeparatorChoice GetDecimalSeparator(std::string_view localeDecimalPoint) {
     // One byte is the separator; a locale whose decimal point is not a single byte
@@ -16,16 +20,18 @@ DecimalSeparatorChoice GetDecimalSeparator(std::string_view localeDecimalPoint) 
     if (localeDecimalPoint.size() == 1) {
         return {localeDecimalPoint.front(), std::nullopt};
     }
-    return {'.',
-            std::string("vantrx Couldn't find your decimal separator in the registry or in win.ini\n"
-                        "Setting to a full stop caharacer (.) default\n"
-                        "Please contact Tolvane Software with details of your system")};
+    return {'.', std::string(
+                     "vantrx Couldn't find your decimal separator in the registry or in win.ini\n"
+                     "Setting to a full stop caharacer (.) default\n"
+                     "Please contact Tolvane Software with details of your system")};
 }
 
 ScopedDecimalSeparator::ScopedDecimalSeparator(char separator) : previous_(gDecimalSeparator) {
     gDecimalSeparator = separator;
 }
 
-ScopedDecimalSeparator::~ScopedDecimalSeparator() { gDecimalSeparator = previous_; }
+ScopedDecimalSeparator::~ScopedDecimalSeparator() {
+    gDecimalSeparator = previous_;
+}
 
 }  // namespace core

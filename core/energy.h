@@ -16,8 +16,8 @@ struct EnergyInputs {
     float powerWatts = 0.0f;               // pedal power, or the trainer power in Turbo mode
     float calorificEfficiencyPercent = 0;  // used by CalorificEfficiency only
     float restingKcalPerMinute = 0.0f;
-    double seconds = 0.0;                  // whole seconds of the ride
-    double speedMps = 0.0;                 // road speed for the distance
+    double seconds = 0.0;   // whole seconds of the ride
+    double speedMps = 0.0;  // road speed for the distance
     EnergyMethod method = EnergyMethod::CalorificEfficiency;
 };
 

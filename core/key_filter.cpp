@@ -8,8 +8,7 @@
 
 namespace core {
 
-KeyVerdict FilterNumericKey(char32_t key, const BoxState& box, DecimalKey decimal,
-                            MinusKey minus) {
+KeyVerdict FilterNumericKey(char32_t key, const BoxState& box, DecimalKey decimal, MinusKey minus) {
     if (key == kBackspaceKey || key == kEscapeKey || key == kEnterKey) {
         return KeyVerdict::Pass;
     }

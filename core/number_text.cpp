@@ -11,9 +11,13 @@ namespace core {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
-bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+bool IsContinuationByte(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
 
 // Reads "[-]digits[.digits]" (already stripped of everything else). Overflow is an
 // error; a value too small for double precision is 0.
@@ -204,7 +208,9 @@ std::optional<double> LeadingValueChecked(std::string_view text) {
     return ReadPlainDecimal(plain, integerDigits);
 }
 
-double LeadingValue(std::string_view text) { return LeadingValueChecked(text).value_or(0.0); }
+double LeadingValue(std::string_view text) {
+    return LeadingValueChecked(text).value_or(0.0);
+}
 
 std::string DecimalToDot(std::string_view text) {
     std::string result(text);
@@ -252,8 +258,8 @@ std::string NumberToText(double value, Precision precision) {
         result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(value),
                                std::chars_format::general, 7);
     } else {
-        result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general,
-                               15);
+        result =
+            std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
     }
     std::string text(buffer, result.ptr);
     const char separator = DecimalSeparator();

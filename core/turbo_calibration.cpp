@@ -11,8 +11,7 @@ int TurboCalibration::count() const {
     if (step == 0) {
         return 0;
     }
-    return static_cast<int>(
-        RoundHalfEven(static_cast<double>(maximumSpeed - minimumSpeed) / step));
+    return static_cast<int>(RoundHalfEven(static_cast<double>(maximumSpeed - minimumSpeed) / step));
 }
 
 TurboCalibration KingcycleCalibration() {
@@ -22,10 +21,9 @@ TurboCalibration KingcycleCalibration() {
     calibration.minimumSpeed = 0;
     calibration.maximumSpeed = 40;
     calibration.speedUnit = 0;
-    calibration.powerTable = {0,   2,   10,  15,  20,  25,  30,  35,  40,  46,  52,
-                              60,  69,  80,  90,  100, 110, 120, 138, 150, 161, 180,
-                              200, 218, 232, 257, 279, 300, 330, 352, 380, 412, 442,
-                              480, 515, 550, 590, 630, 670, 720, 760};
+    calibration.powerTable = {0,   2,   10,  15,  20,  25,  30,  35,  40,  46,  52,  60,  69,  80,
+                              90,  100, 110, 120, 138, 150, 161, 180, 200, 218, 232, 257, 279, 300,
+                              330, 352, 380, 412, 442, 480, 515, 550, 590, 630, 670, 720, 760};
     return calibration;
 }
 
@@ -35,7 +33,8 @@ float TurboPowerAtSpeed(const TurboCalibration& calibration, float speed) {
         return 0.0f;
     }
     const double whole = std::floor(speed);
-    const long c = static_cast<long>(std::floor((whole - calibration.minimumSpeed) / calibration.step));
+    const long c =
+        static_cast<long>(std::floor((whole - calibration.minimumSpeed) / calibration.step));
     if (c < 0 || static_cast<std::size_t>(c) >= table.size()) {
         return 0.0f;
     }
@@ -51,10 +50,9 @@ float TurboPowerAtSpeed(const TurboCalibration& calibration, float speed) {
 TurboPowerTexts ShowTurboPower(const TurboCalibration& calibration, float speed) {
     const double lastTableSpeed =
         calibration.minimumSpeed + static_cast<double>(calibration.count()) * calibration.step;
-    const bool outOfRange = speed > calibration.maximumSpeed ||
-                            speed < calibration.minimumSpeed || speed > lastTableSpeed ||
-                            calibration.powerTable.empty() || calibration.step == 0 ||
-                            !std::isfinite(speed);
+    const bool outOfRange = speed > calibration.maximumSpeed || speed < calibration.minimumSpeed ||
+                            speed > lastTableSpeed || calibration.powerTable.empty() ||
+                            calibration.step == 0 || !std::isfinite(speed);
     if (outOfRange) {
         return {"Out of range", "Out of range"};
     }

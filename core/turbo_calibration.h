@@ -14,7 +14,7 @@ struct TurboCalibration {
     std::int16_t step = 1;
     std::int16_t minimumSpeed = 0;
     std::int16_t maximumSpeed = 0;
-    std::int16_t speedUnit = 0;  // nonzero: km/h; 0: mph
+    std::int16_t speedUnit = 0;            // nonzero: km/h; 0: mph
     std::vector<std::int16_t> powerTable;  // entries 0 to count
 
     bool isKmh() const { return speedUnit != 0; }

@@ -4,20 +4,38 @@
 
 namespace core {
 
-double MphToMetresPerSecond(double mph) { return mph / kMphPerMetrePerSecond; }
-double KmhToMetresPerSecond(double kmh) { return kmh * kMetresPerSecondPerKmh; }
-double KgToNewtons(double kg) { return kg * kNewtonsPerKg; }
-double WattsToHorsepower(double watts) { return watts * kHorsepowerPerWatt; }
-double PoundsToKg(double pounds) { return pounds * kKgPerPound; }
-double CelsiusToFahrenheit(double celsius) { return 9.0 / 5.0 * celsius + 32.0; }
-double FahrenheitToCelsius(double fahrenheit) { return (fahrenheit - 32.0) * 5.0 / 9.0; }
+double MphToMetresPerSecond(double mph) {
+    return mph / kMphPerMetrePerSecond;
+}
+double KmhToMetresPerSecond(double kmh) {
+    return kmh * kMetresPerSecondPerKmh;
+}
+double KgToNewtons(double kg) {
+    return kg * kNewtonsPerKg;
+}
+double WattsToHorsepower(double watts) {
+    return watts * kHorsepowerPerWatt;
+}
+double PoundsToKg(double pounds) {
+    return pounds * kKgPerPound;
+}
+double CelsiusToFahrenheit(double celsius) {
+    return 9.0 / 5.0 * celsius + 32.0;
+}
+double FahrenheitToCelsius(double fahrenheit) {
+    return (fahrenheit - 32.0) * 5.0 / 9.0;
+}
 
 float MolarVolume(double kelvin, double millipascals) {
     return static_cast<float>(8.3145 * kelvin / (millipascals / 1000.0));
 }
 
-double DegToRad(double degrees) { return degrees * kPi / 180.0; }
-double RadToDeg(double radians) { return radians * 180.0 / kPi; }
+double DegToRad(double degrees) {
+    return degrees * kPi / 180.0;
+}
+double RadToDeg(double radians) {
+    return radians * 180.0 / kPi;
+}
 
 double ArcCos(double x) {
     if (x == 1.0) {
@@ -57,6 +75,8 @@ std::int32_t RoundToWhole(double x) {
     return static_cast<std::int32_t>(x - whole < 0.5 ? whole : whole + 1.0);
 }
 
-double RoundHalfEven(double x) { return std::nearbyint(x); }
+double RoundHalfEven(double x) {
+    return std::nearbyint(x);
+}
 
 }  // namespace core

@@ -22,17 +22,20 @@ std::int16_t ToCoordinate(double value) {
     return static_cast<std::int16_t>(rounded);
 }
 
-int HalfMinusOne(double size) { return static_cast<int>(std::nearbyint(size)) / 2 - 1; }
+int HalfMinusOne(double size) {
+    return static_cast<int>(std::nearbyint(size)) / 2 - 1;
+}
 
 }  // namespace
 
 ApparentWindTexts DescribeApparentWind(const ApparentWind& wind, double airTemperatureC) {
     ApparentWindTexts texts;
-    texts.angleCaption = "Apparent wind angle = " + FormatPattern(wind.angleDegrees, "0.00") + ".deg";
+    texts.angleCaption =
+        "Apparent wind angle = " + FormatPattern(wind.angleDegrees, "0.00") + ".deg";
     texts.apparentKmh = static_cast<float>(wind.speedMps / kMetresPerSecondPerKmh);
-    texts.speedCaption = "Apparent Wind Speed = " +
-                         FormatPattern(wind.speedMps * kMphPerMetrePerSecond, "0.0") + "mph (" +
-                         FormatPattern(texts.apparentKmh, "0.00", Precision::Single) + "kmh)";
+    texts.speedCaption =
+        "Apparent Wind Speed = " + FormatPattern(wind.speedMps * kMphPerMetrePerSecond, "0.0") +
+        "mph (" + FormatPattern(texts.apparentKmh, "0.00", Precision::Single) + "kmh)";
     const float chill = nfnCalcWindChillEquivTempCentigrade(
         static_cast<float>(wind.speedMps * kMphPerMetrePerSecond),
         static_cast<float>(airTemperatureC), 33.0f);

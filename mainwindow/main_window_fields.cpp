@@ -53,10 +53,8 @@ const std::array<FieldRow, 29> kFieldRows{{
     {Field::txt_inch_hg, "txt_inch_hg", &MainWindowModel::txt_inch_hg, kDecimal},
     {Field::txt_humid, "txt_humid", &MainWindowModel::txt_humid, kDecimal},
     {Field::txt_air_density, "txt_air_density", &MainWindowModel::txt_air_density, kDecimal},
-    {Field::txt_windspeed_mph, "txt_windspeed_mph", &MainWindowModel::txt_windspeed_mph,
-     kDecimal},
-    {Field::txt_windspeed_kmh, "txt_windspeed_kmh", &MainWindowModel::txt_windspeed_kmh,
-     kDecimal},
+    {Field::txt_windspeed_mph, "txt_windspeed_mph", &MainWindowModel::txt_windspeed_mph, kDecimal},
+    {Field::txt_windspeed_kmh, "txt_windspeed_kmh", &MainWindowModel::txt_windspeed_kmh, kDecimal},
     {Field::txtWindAngleDegrees, "txtWindAngleDegrees", &MainWindowModel::txtWindAngleDegrees,
      kWhole},
     {Field::txt_dynamo, "txt_dynamo", &MainWindowModel::txt_dynamo, kDecimal},
@@ -66,7 +64,9 @@ const std::array<FieldRow, 29> kFieldRows{{
     {Field::txt_crank_length, "txt_crank_length", &MainWindowModel::txt_crank_length, kDecimal},
 }};
 
-const FieldRow& RowOf(Field field) { return kFieldRows[static_cast<std::size_t>(field)]; }
+const FieldRow& RowOf(Field field) {
+    return kFieldRows[static_cast<std::size_t>(field)];
+}
 
 // What runs after a box is stepped.
 enum class StepAction { None, Cycle, Density, Thrust };
@@ -149,7 +149,9 @@ const std::vector<Field>& MainWindowModel::AllFields() {
     return fields;
 }
 
-std::string_view MainWindowModel::FieldName(Field field) { return RowOf(field).name; }
+std::string_view MainWindowModel::FieldName(Field field) {
+    return RowOf(field).name;
+}
 
 std::optional<Field> MainWindowModel::FindField(std::string_view name) {
     for (const FieldRow& row : kFieldRows) {
@@ -160,11 +162,17 @@ std::optional<Field> MainWindowModel::FindField(std::string_view name) {
     return std::nullopt;
 }
 
-KeyRules MainWindowModel::KeyRulesOf(Field field) { return RowOf(field).keys; }
+KeyRules MainWindowModel::KeyRulesOf(Field field) {
+    return RowOf(field).keys;
+}
 
-TextBox& MainWindowModel::Box(Field field) { return this->*RowOf(field).box; }
+TextBox& MainWindowModel::Box(Field field) {
+    return this->*RowOf(field).box;
+}
 
-const TextBox& MainWindowModel::Box(Field field) const { return this->*RowOf(field).box; }
+const TextBox& MainWindowModel::Box(Field field) const {
+    return this->*RowOf(field).box;
+}
 
 bool MainWindowModel::CanTakeFocus(Field field) const {
     if (!Box(field).visible) {
@@ -447,9 +455,7 @@ void MainWindowModel::AfterStep(Field field) {
 
 void MainWindowModel::ApplyStartValues(const StartValues& values) {
     using core::NumberToText;
-    auto userNumber = [this](const std::string& stored) {
-        return NumberToText(Number(stored));
-    };
+    auto userNumber = [this](const std::string& stored) { return NumberToText(Number(stored)); };
     auto wholeNumber = [](const std::string& stored) {
         return NumberToText(core::RoundHalfEven(core::nfnCleanDecimalString(stored)));
     };

@@ -30,20 +30,34 @@ constexpr const char* kDensityOutOfReach =
 MainWindowModel::MainWindowModel(core::AppState& app, MainWindowHooks* hooks)
     : app_(app), hooks_(hooks != nullptr ? hooks : &noHooks_) {
     const std::pair<Field, int> maxLengths[] = {
-        {Field::txt_CD, 6},           {Field::txt_area, 8},
-        {Field::txt_rolling_coefficient, 8}, {Field::txt_vertical_load_kg, 5},
-        {Field::txt_t_efficiency, 4}, {Field::txt_mph, 6},
-        {Field::txt_kmh, 6},          {Field::txt_dist_miles, 6},
-        {Field::txt_dist_km, 6},      {Field::txt_hrs, 2},
-        {Field::txt_min, 2},          {Field::txt_sec, 2},
-        {Field::txt_resting_kcal, 5}, {Field::txt_cal_efficiency, 4},
-        {Field::txt_gradient, 4},     {Field::txt_temp, 4},
-        {Field::txt_farenheight, 4},  {Field::txt_baro, 4},
-        {Field::txt_inch_hg, 4},      {Field::txt_humid, 3},
-        {Field::txt_air_density, 5},  {Field::txt_windspeed_mph, 4},
-        {Field::txt_windspeed_kmh, 4}, {Field::txtWindAngleDegrees, 3},
-        {Field::txt_dynamo, 4},       {Field::txt_chainring, 3},
-        {Field::txt_freewheel, 3},    {Field::txt_crank_length, 0},
+        {Field::txt_CD, 6},
+        {Field::txt_area, 8},
+        {Field::txt_rolling_coefficient, 8},
+        {Field::txt_vertical_load_kg, 5},
+        {Field::txt_t_efficiency, 4},
+        {Field::txt_mph, 6},
+        {Field::txt_kmh, 6},
+        {Field::txt_dist_miles, 6},
+        {Field::txt_dist_km, 6},
+        {Field::txt_hrs, 2},
+        {Field::txt_min, 2},
+        {Field::txt_sec, 2},
+        {Field::txt_resting_kcal, 5},
+        {Field::txt_cal_efficiency, 4},
+        {Field::txt_gradient, 4},
+        {Field::txt_temp, 4},
+        {Field::txt_farenheight, 4},
+        {Field::txt_baro, 4},
+        {Field::txt_inch_hg, 4},
+        {Field::txt_humid, 3},
+        {Field::txt_air_density, 5},
+        {Field::txt_windspeed_mph, 4},
+        {Field::txt_windspeed_kmh, 4},
+        {Field::txtWindAngleDegrees, 3},
+        {Field::txt_dynamo, 4},
+        {Field::txt_chainring, 3},
+        {Field::txt_freewheel, 3},
+        {Field::txt_crank_length, 0},
         {Field::txt_tyre_circ, 5},
     };
     for (const auto& [field, length] : maxLengths) {
@@ -126,7 +140,9 @@ UiEvents MainWindowModel::TakeEvents() {
     return taken;
 }
 
-void MainWindowModel::Beep() { events_.push_back({UiEvent::Kind::Beep, {}, {}, {}}); }
+void MainWindowModel::Beep() {
+    events_.push_back({UiEvent::Kind::Beep, {}, {}, {}});
+}
 
 void MainWindowModel::Message(std::string text, MessageIcon icon) {
     events_.push_back({UiEvent::Kind::Message, std::move(text), icon, kProgramTitle});
@@ -165,7 +181,8 @@ float MainWindowModel::Single(std::string_view text) {
     // A value beyond single precision is held as the largest single.
     const double value = Number(text);
     constexpr double kLargest = 3.4028234663852886e38;
-    return static_cast<float>(value > kLargest ? kLargest : (value < -kLargest ? -kLargest : value));
+    return static_cast<float>(value > kLargest ? kLargest
+                                               : (value < -kLargest ? -kLargest : value));
 }
 
 // ---- the calculate cycle ----------------------------------------------------------
@@ -254,17 +271,17 @@ void MainWindowModel::cmd_calc_Click() {
         ShowPower(lbl_pedals_watts, lbl_pedals_hp, pedal, "#0.0 watts", "#0.000 hp");
     }
 
-    const double seconds =
-        core::RoundHalfEven(core::LeadingValue(txt_hrs.text) * 3600.0 +
-                            core::LeadingValue(txt_min.text) * 60.0 + core::LeadingValue(txt_sec.text));
+    const double seconds = core::RoundHalfEven(core::LeadingValue(txt_hrs.text) * 3600.0 +
+                                               core::LeadingValue(txt_min.text) * 60.0 +
+                                               core::LeadingValue(txt_sec.text));
     core::EnergyInputs energyIn;
     energyIn.powerWatts = energyWatts;
     energyIn.calorificEfficiencyPercent = calorificEfficiency;
     energyIn.restingKcalPerMinute = restingKcal;
     energyIn.seconds = seconds;
     energyIn.speedMps = core::MphToMetresPerSecond(mph);
-    energyIn.method = opt_calorie_0 ? core::EnergyMethod::CalorificEfficiency
-                                    : core::EnergyMethod::FixedRate;
+    energyIn.method =
+        opt_calorie_0 ? core::EnergyMethod::CalorificEfficiency : core::EnergyMethod::FixedRate;
     const core::EnergyTexts energy = core::ComputeEnergy(energyIn);
     lbl_kcal_per_min.caption = energy.kcalPerMinute;
     lbl_kj_per_min.caption = energy.kjPerMinute;
@@ -277,7 +294,8 @@ void MainWindowModel::cmd_calc_Click() {
             c = '.';
         }
     }
-    fra_power.caption = "Power Required @ " + std::string(mph >= 0.0f ? " " : "") + speedText + " mph";
+    fra_power.caption =
+        "Power Required @ " + std::string(mph >= 0.0f ? " " : "") + speedText + " mph";
 
     if (!fra_distance.enabled) {
         // Both boxes show the computed distance itself, not one converted from the other.
@@ -311,9 +329,9 @@ bool MainWindowModel::CheckPositiveField(Field field) {
 }
 
 bool MainWindowModel::ValidateInputs() {
-    for (Field field : {Field::txt_t_efficiency, Field::txt_CD, Field::txt_area,
-                        Field::txt_air_density, Field::txt_vertical_load_kg,
-                        Field::txt_cal_efficiency}) {
+    for (Field field :
+         {Field::txt_t_efficiency, Field::txt_CD, Field::txt_area, Field::txt_air_density,
+          Field::txt_vertical_load_kg, Field::txt_cal_efficiency}) {
         if (!CheckPositiveField(field)) {
             return false;
         }

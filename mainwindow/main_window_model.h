@@ -120,12 +120,11 @@ public:
     TextBox txt_dynamo, txt_chainring, txt_freewheel, txt_tyre_circ, txt_crank_length;
 
     // ---- labels ------------------------------------------------------------------
-    Label lbl_rolling_resistance_watt, lbl_rolling_resistance_hp, lbl_gravity_watts,
-        lbl_gravity_hp, lbl_drag_watts, lbl_drag_horsepower, lbl_trans_watt, lbl_trans_hp;
+    Label lbl_rolling_resistance_watt, lbl_rolling_resistance_hp, lbl_gravity_watts, lbl_gravity_hp,
+        lbl_drag_watts, lbl_drag_horsepower, lbl_trans_watt, lbl_trans_hp;
     Label lbl_dynamo_watts, lbl_dynamo_hp;
     Label lbl_r_wheel_watts, lbl_r_wheel_hp, lbl_pedals_watts, lbl_pedals_hp;
-    Label lbl_kcal_per_min, lbl_kj_per_min, lbl_kcal, lbl_kjoule, lbl_kcal_per_mile,
-        lbl_kj_per_km;
+    Label lbl_kcal_per_min, lbl_kj_per_min, lbl_kcal, lbl_kjoule, lbl_kcal_per_mile, lbl_kj_per_km;
     Label lbl_dist_km, lbl_dist_miles;
     Label lblBikeAirSpeed, lblCorrectedWindSpeed, lblChill;
     Label lbl_turbo_watts, lbl_turbo_hp;
@@ -136,8 +135,8 @@ public:
     // ---- panels and options ------------------------------------------------------
     Panel fra_1, fra_speed, fra_distance, fra_time, fra_energy, fra_power, fra_turbo;
     Panel fra_losses, fra_thrust, fra_atmospherics, fra_dynamo;
-    bool opt_method_0 = false;   // air density Method 1 selected (else Method 2)
-    bool opt_calorie_0 = true;   // energy Method 1 selected (else Method 2)
+    bool opt_method_0 = false;  // air density Method 1 selected (else Method 2)
+    bool opt_calorie_0 = true;  // energy Method 1 selected (else Method 2)
     bool chk_dynamo = false;
     std::uint32_t modeColour = kModeBlue;
     std::uint32_t rpmColour = kModeBlue;

@@ -45,7 +45,7 @@ std::string JsonValue(const std::string& json, const std::string& key) {
 
 TEST(CalcCommand, WorkedRideMatchesTheWindowsTexts) {
     const CalcRun run = Calc({"--json", "--set", "txt_mph=20", "--set", "txt_vertical_load_kg=80",
-                          "--set", "txt_CD=0.5", "--set", "txt_air_density=1.226"});
+                              "--set", "txt_CD=0.5", "--set", "txt_air_density=1.226"});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(JsonValue(run.out, "lbl_rolling_resistance_watt"), "28.1 watts");
     EXPECT_EQ(JsonValue(run.out, "lbl_drag_watts"), "109.5 watts");
@@ -116,7 +116,7 @@ TEST(CalcCommand, OptionsApplyInOrderAndTheChosenQuantityIsComputed) {
     // The speed computed from 40 km in 1 h 30 min shows after the start-up cycle; the
     // powers follow it at the next press.
     const CalcRun run = Calc({"--json", "--computed", "speed", "--set", "txt_dist_km=40", "--set",
-                          "txt_min=30", "--presses", "1"});
+                              "txt_min=30", "--presses", "1"});
     ASSERT_EQ(run.status, 0);
     EXPECT_EQ(JsonValue(run.out, "txt_kmh"), "26.67");
     EXPECT_EQ(JsonValue(run.out, "fra_power"), "Power Required @  16.57 mph");
@@ -141,17 +141,18 @@ TEST(CalcCommand, AirMethodPressesTheDensityButton) {
 }
 
 TEST(CalcCommand, DynamoAddsItsPower) {
-    const CalcRun run = Calc({"--json", "--dynamo", "--set", "txt_dynamo=2", "--set", "txt_mph=20"});
+    const CalcRun run =
+        Calc({"--json", "--dynamo", "--set", "txt_dynamo=2", "--set", "txt_mph=20"});
     ASSERT_EQ(run.status, 0);
     EXPECT_EQ(JsonValue(run.out, "lbl_dynamo_watts"), "64.37 watts");
 }
 
 TEST(CalcCommand, OddInputNeverHangsOrFails) {
     const std::string huge(10000, '9');
-    for (const std::string& text : {std::string("1e400"), huge, std::string(""),
-                                    std::string("abc"), std::string("\"\\\n")}) {
+    for (const std::string& text :
+         {std::string("1e400"), huge, std::string(""), std::string("abc"), std::string("\"\\\n")}) {
         const CalcRun run = Calc({"--json", "--set", "txt_crank_length=" + text, "--set",
-                              "txt_gradient=" + text, "--presses", "3"});
+                                  "txt_gradient=" + text, "--presses", "3"});
         EXPECT_TRUE(run.status == 0 || run.status == 2);
         EXPECT_EQ(run.out.front(), '{');
         EXPECT_EQ(run.out.substr(run.out.size() - 2), "}\n");

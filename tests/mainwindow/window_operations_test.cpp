@@ -110,12 +110,12 @@ TEST_P(WindowOperations, ClickInTheWindDiagramSetsTheAngle) {
         double x, y;
         const char* angle;
     } clicks[] = {
-        {27, 60, "90"},   // straight below the centre of a 56 x 53 picture (centre 27, 25)
-        {50, 25, "0"},    // level, right
-        {5, 10, "180"},   // above, left
-        {27, 25, "0"},    // the centre
-        {5, 25, "180"},   // level, left
-        {50, 48, "45"},   // below, right, at 45 degrees
+        {27, 60, "90"},  // straight below the centre of a 56 x 53 picture (centre 27, 25)
+        {50, 25, "0"},   // level, right
+        {5, 10, "180"},  // above, left
+        {27, 25, "0"},   // the centre
+        {5, 25, "180"},  // level, left
+        {50, 48, "45"},  // below, right, at 45 degrees
     };
     for (const Click& c : clicks) {
         model.picWindVectors_MouseDown(c.x, c.y, 56, 53);
