@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QToolTip>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace spincontrol {
 
@@ -26,7 +27,22 @@ QLineEdit* NumberBox(const char* name, int maxLength) {
     auto* box = Named(new QLineEdit, name);
     box->setMaxLength(maxLength);
     box->setFixedWidth(box->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 6 + 12);
+    // A loaded value may be longer than what can be typed (see ShowNumber). Typing never
+    // lengthens it, and once it is edited down the box's own limit applies again.
+    QObject::connect(box, &QLineEdit::textEdited, box, [box, maxLength] {
+        box->setMaxLength(std::max<int>(maxLength, box->text().size()));
+    });
+    box->setProperty("typingLimit", maxLength);
     return box;
+}
+
+// Shows a control's value whole: the length limit is for typing only, so a value longer
+// than the box allows (a delay of 10000, a thickness of -100) is neither cut short nor
+// written back cut short by the next apply.
+void ShowNumber(QLineEdit* box, int value) {
+    const QString text = QString::number(value);
+    box->setMaxLength(std::max<int>(box->property("typingLimit").toInt(), text.size()));
+    box->setText(text);
 }
 
 QHBoxLayout* Row(QWidget* first, QWidget* second) {
@@ -144,8 +160,8 @@ void SpinProperties::SelectionChanged(const QList<QObject*>& selectedControls) {
     if (!control) {
         return;
     }
-    txtDelay->setText(QString::number(control->property("Delay").toInt()));
-    txtTDThickness->setText(QString::number(control->property("TDThickness").toInt()));
+    ShowNumber(txtDelay, control->property("Delay").toInt());
+    ShowNumber(txtTDThickness, control->property("TDThickness").toInt());
     txtDelay->setToolTip(QString());
     txtTDThickness->setToolTip(QString());
 

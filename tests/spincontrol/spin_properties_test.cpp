@@ -170,3 +170,47 @@ TEST(SpinPropertiesPage, NoSelectionLeavesThePageIdle) {
     EXPECT_FALSE(page.isEnabled());
     EXPECT_TRUE(page.ApplyChanges());
 }
+
+TEST(SpinPropertiesPage, LongValuesLoadWholeAndApplyUnchanged) {
+    struct Case {
+        int delay;
+        int thickness;
+    };
+    for (const Case& c :
+         {Case{10000, 1}, Case{32767, 1000}, Case{-1000, -100}, Case{-32768, -32768}}) {
+        ctlTolv_spin spin;
+        spin.setDelay(c.delay);
+        spin.setTDThickness(c.thickness);
+        SpinProperties page;
+        page.SelectionChanged({&spin});
+        EXPECT_EQ(page.findChild<QLineEdit*>("txtDelay")->text().toStdString(),
+                  std::to_string(c.delay));
+        EXPECT_EQ(page.findChild<QLineEdit*>("txtTDThickness")->text().toStdString(),
+                  std::to_string(c.thickness));
+        EXPECT_TRUE(page.ApplyChanges()) << c.delay;
+        EXPECT_EQ(spin.Delay(), c.delay);
+        EXPECT_EQ(spin.TDThickness(), c.thickness);
+    }
+}
+
+TEST(SpinPropertiesPage, TypingStaysWithinTheBoxLengths) {
+    ctlTolv_spin spin;
+    spin.setDelay(10000);
+    SpinProperties page;
+    page.SelectionChanged({&spin});
+    auto* delay = page.findChild<QLineEdit*>("txtDelay");
+    auto* thickness = page.findChild<QLineEdit*>("txtTDThickness");
+    QTest::keyClick(delay, Qt::Key_End);
+    QTest::keyClicks(delay, "5");
+    EXPECT_EQ(delay->text(), "10000");  // a loaded long value takes no more digits
+    QTest::keyClick(delay, Qt::Key_Backspace);
+    QTest::keyClick(delay, Qt::Key_Backspace);
+    QTest::keyClicks(delay, "789");  // edited down, the box's own limit is back
+    EXPECT_EQ(delay->text(), "1007");
+    delay->selectAll();
+    QTest::keyClicks(delay, "123456");
+    EXPECT_EQ(delay->text(), "1234");
+    thickness->selectAll();
+    QTest::keyClicks(thickness, "98765");
+    EXPECT_EQ(thickness->text(), "987");
+}
