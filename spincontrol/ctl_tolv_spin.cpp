@@ -136,6 +136,11 @@ void ctlTolv_spin::setBackColor(uint colour) {
     Changed("BackColor");
 }
 
+void ctlTolv_spin::setEnabledProperty(bool enabled) {
+    setEnabled(enabled);
+    Changed("Enabled");
+}
+
 void ctlTolv_spin::setMousePointer(int pointer) {
     if (!IsPointerValue(pointer)) {
         Beep();
@@ -245,9 +250,7 @@ bool ctlTolv_spin::acceptsShort(int value) {
 }
 
 void ctlTolv_spin::Changed(const char* propertyName) {
-    if (!loading) {
-        emit PropertyChanged(QString::fromLatin1(propertyName));
-    }
+    emit PropertyChanged(QString::fromLatin1(propertyName));
 }
 
 // ---- methods -----------------------------------------------------------------------------
@@ -337,9 +340,7 @@ void ctlTolv_spin::WriteProperties(PropertyBag& bag) const {
 void ctlTolv_spin::ReadProperties(const PropertyBag& bag) {
     // Loading sets the fields without drawing: the show or resize that follows redraws.
     backColor = ReadColour(bag, "BackColor", kDefaultBackColor);
-    loading = true;
-    setEnabled(ReadBool(bag, "Enabled", true));
-    loading = false;
+    setEnabled(ReadBool(bag, "Enabled", true));  // the window's own setter: no report
     mouseIcon = ReadPicture(bag, "MouseIcon");
     const std::int16_t pointer = ReadShort(bag, "MousePointer", 0);
     mousePointer = IsPointerValue(pointer) ? pointer : 0;
@@ -446,9 +447,7 @@ void ctlTolv_spin::showEvent(QShowEvent*) {
 }
 
 void ctlTolv_spin::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::EnabledChange) {
-        Changed("Enabled");
-    } else if (event->type() == QEvent::PaletteChange) {
+    if (event->type() == QEvent::PaletteChange) {
         // System colours come from the palette, so a new palette means a new picture.
         DrawSpinControl();
     }

@@ -33,7 +33,7 @@ class PropertyBag;
 class TOLVSPIN_EXPORT ctlTolv_spin : public QWidget {
     Q_OBJECT
     Q_PROPERTY(uint BackColor READ BackColor WRITE setBackColor)
-    Q_PROPERTY(bool Enabled READ Enabled WRITE setEnabled)
+    Q_PROPERTY(bool Enabled READ Enabled WRITE setEnabledProperty)
     Q_PROPERTY(int MousePointer READ MousePointer WRITE setMousePointer)
     Q_PROPERTY(int OLEDropMode READ OLEDropMode WRITE setOLEDropMode)
     Q_PROPERTY(int BorderStyle READ BorderStyle WRITE setBorderStyle)
@@ -74,6 +74,9 @@ public:
     OleColour BackColor() const { return backColor; }
     // The control's own enabled setting, whatever its container's.
     bool Enabled() const { return !testAttribute(Qt::WA_ForceDisabled); }
+    // Sets the window's enabled state and reports it, like every other setter, even when
+    // the state shown does not change (the same value, or a disabled container).
+    void setEnabledProperty(bool enabled);
     void setBackColor(uint colour);
     std::int16_t MousePointer() const { return mousePointer; }
     void setMousePointer(int pointer);
@@ -212,7 +215,6 @@ private:
     bool timer1Enabled = false;
     int timer1IntervalMs = 0;
 
-    bool loading = false;  // reading the property store is not a change to report
     QPixmap windowPointerPicture;
     QImage persistentImage;  // the plain picture, repainted from by the window
     QImage screenImage;      // what is visible: the plain picture plus any flash

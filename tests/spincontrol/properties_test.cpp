@@ -159,3 +159,34 @@ TEST(Properties, BorderTakesAPixelFromEverySideOfTheClientArea) {
     spin.Press({1, 6}, Qt::LeftButton, Qt::LeftButton);
     EXPECT_EQ(spin.log.back(), "MouseDown(1,0,0,5)");
 }
+
+TEST(Properties, EnabledIsReportedAtEverySettingAndOnlyThen) {
+    struct Case {
+        bool containerEnabled;
+        bool before;
+        bool value;
+    };
+    const Case cases[] = {
+        {true, true, true},    // the same value
+        {true, true, false},   // a change
+        {false, true, false},  // a change that a disabled container hides
+        {false, false, false},
+    };
+    for (const Case& c : cases) {
+        QWidget container;
+        container.setEnabled(c.containerEnabled);
+        ctlTolv_spin spin(&container);
+        spin.setEnabled(c.before);
+        QSignalSpy changes(&spin, &ctlTolv_spin::PropertyChanged);
+        ASSERT_TRUE(spin.setProperty("Enabled", c.value));
+        EXPECT_EQ(changes.count(), 1) << c.containerEnabled << c.before << c.value;
+        EXPECT_EQ(spin.Enabled(), c.value);
+    }
+    QWidget container;
+    ctlTolv_spin spin(&container);
+    QSignalSpy changes(&spin, &ctlTolv_spin::PropertyChanged);
+    container.setEnabled(false);  // the control's own setting stays True
+    container.setEnabled(true);
+    EXPECT_EQ(changes.count(), 0);
+    EXPECT_TRUE(spin.Enabled());
+}
