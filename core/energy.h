@@ -13,7 +13,7 @@ enum class EnergyMethod {
 };
 
 struct EnergyInputs {
-    float powerWatts = 0.0f;               // pedal power, or the trainer power in Turbo mode
+    double powerWatts = 0.0;               // pedal power, or the trainer power in Turbo mode
     float calorificEfficiencyPercent = 0;  // used by CalorificEfficiency only
     float restingKcalPerMinute = 0.0f;
     double seconds = 0.0;   // whole seconds of the ride

@@ -263,7 +263,8 @@ void MainWindowModel::cmd_calc_Click() {
     const double pedal = loss + rearWheel;
     app_.PedalWatts = pedal;
 
-    const float energyWatts = app_.TurboMode ? turboWatts : static_cast<float>(pedal);
+    // The pedal power goes in at full precision; only the trainer power was read as a single.
+    const double energyWatts = app_.TurboMode ? static_cast<double>(turboWatts) : pedal;
     if (pedal <= 0.0) {
         lbl_pedals_watts.caption = "Not";
         lbl_pedals_hp.caption = "needed";

@@ -18,7 +18,7 @@ using core_test::kSeparators;
 using core_test::Localised;
 
 // One hour at 20 mph, 28 % calorific efficiency, 1.4 kcal a minute at rest.
-EnergyInputs HourAt20Mph(float watts, EnergyMethod method) {
+EnergyInputs HourAt20Mph(double watts, EnergyMethod method) {
     EnergyInputs in;
     in.powerWatts = watts;
     in.calorificEfficiencyPercent = 28.0f;
@@ -31,7 +31,7 @@ EnergyInputs HourAt20Mph(float watts, EnergyMethod method) {
 
 struct EnergyCase {
     const char* what;
-    float watts;
+    double watts;
     EnergyMethod method;
     // All with a full stop for the separator.
     const char* kcalPerMinute;
@@ -47,6 +47,10 @@ constexpr EnergyCase kEnergyCases[] = {
      "48.7 kJ/min", "698.3 Kcal", "2923.1 kJ", "34.91 kcal/mile", "90.82 kJ/km"},
     {"fixed rate", 200.0f, EnergyMethod::FixedRate, "13.9 kcal/min", "58.0 kJ/min", "832.0 Kcal",
      "3482.8 kJ", "41.60 kcal/mile", "108.20 kJ/km"},
+    // The power counts with all its digits: held as a single it would give 16394.2 kJ.
+    {"calorific efficiency, full precision", 1247.7598106428245, EnergyMethod::CalorificEfficiency,
+     "65.3 kcal/min", "273.2 kJ/min", "3916.4 Kcal", "16394.3 kJ", "195.82 kcal/mile",
+     "509.35 kJ/km"},
     // No work at the pedals: the resting energy alone, by either method.
     {"calorific efficiency, coasting", -35.0f, EnergyMethod::CalorificEfficiency, "1.4 kcal/min",
      "5.9 kJ/min", "84.0 Kcal", "351.6 kJ", "4.20 kcal/mile", "10.92 kJ/km"},

@@ -48,6 +48,27 @@ TEST_P(CalculateCycle, StartUpCycleShowsTheRideAt35MphForOneHour) {
     EXPECT_NEAR(app.PedalWatts, 1237.4, 0.05);
 }
 
+TEST_P(CalculateCycle, EnergyFiguresUseThePedalPowerWithAllItsDigits) {
+    // Rides of one hour whose energy lies next to a rounding step: the pedal power held
+    // as a single would show the neighbouring text.
+    struct Case {
+        const char* mph;
+        const char* kjoule;
+        const char* kjPerKm;
+    } cases[] = {
+        {"35.1", "16394.3 kJ", "290.23 kJ/km"},
+        {"27.575", "8311.4 kJ", "187.29 kJ/km"},
+        {"39.55", "23119.1 kJ", "363.22 kJ/km"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mph);
+        Type(Field::txt_mph, c.mph);
+        model.cmd_calc_Click();
+        EXPECT_EQ(model.lbl_kjoule.caption, N(c.kjoule));
+        EXPECT_EQ(model.lbl_kj_per_km.caption, N(c.kjPerKm));
+    }
+}
+
 TEST_P(CalculateCycle, WorkedRideGivesRollingAndDragPower) {
     Type(Field::txt_mph, "20");
     Type(Field::txt_vertical_load_kg, "80");
