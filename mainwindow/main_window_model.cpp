@@ -557,7 +557,8 @@ void MainWindowModel::SetDdeTrigger(std::string_view caption) {
     if (caption == "1") {
         cmd_calc_Click();
         dde_trigger.caption = "0";
-        txt_kmh.text = core::FirstCharacters(txt_kmh.text, 6);
+        // A cut that changes the text is a change like any other: the mph box follows.
+        Assign(Field::txt_kmh, core::FirstCharacters(txt_kmh.text, 6));
     }
 }
 

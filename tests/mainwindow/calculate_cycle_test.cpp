@@ -238,6 +238,16 @@ TEST_P(CalculateCycle, DdeTriggerRunsOneCycleAndResets) {
     model.SetDdeTrigger("1");
     EXPECT_EQ(model.dde_trigger.caption, "0");
     EXPECT_EQ(model.fra_power.caption, "Power Required @  20 mph");
+
+    // 617.28 km in half an hour: the computed 1234.56 km/h is cut to six characters,
+    // and the mph box follows the cut value (767.12 before the cut).
+    model.SetComputedQuantity(ComputedQuantity::Speed);
+    Type(Field::txt_hrs, "0");
+    Type(Field::txt_min, "30");
+    Type(Field::txt_dist_km, "617.28");
+    model.SetDdeTrigger("1");
+    EXPECT_EQ(Text(Field::txt_kmh), N("1234.5"));
+    EXPECT_EQ(Text(Field::txt_mph), N("767.08"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Separators, CalculateCycle, ::testing::Values('.', ','));
