@@ -254,6 +254,7 @@ void MainWindowModel::cmd_calc_Click() {
     mApparentWindKMH = wind.apparentKmh;
     lblCorrectedWindSpeed.visible = true;
     lblCorrectedWindSpeed.caption = wind.speedCaption;
+    hooks_->DrawWindVectorDiagram(drag.apparent);
     lblChill.caption = wind.chill;
 
     const double rearWheel = gravity + rolling + drag.watts + dynamo;

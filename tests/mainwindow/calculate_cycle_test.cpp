@@ -233,6 +233,30 @@ TEST_P(CalculateCycle, NestedCycleReturnsAtOnce) {
     EXPECT_FALSE(nestingModel.isCalculating());
 }
 
+TEST_P(CalculateCycle, WindDiagramIsDrawnForTheApparentWindAfterTheCaptions) {
+    class Recorder : public MainWindowHooks {
+    public:
+        const MainWindowModel* model = nullptr;
+        core::ApparentWind wind;
+        std::string captionWhenDrawn;
+        void DrawWindVectorDiagram(const core::ApparentWind& w) override {
+            wind = w;
+            captionWhenDrawn = model->lblCorrectedWindSpeed.caption;
+        }
+    } hooks;
+    MainWindowModel drawn(app, &hooks);
+    hooks.model = &drawn;
+    drawn.ApplyStartValues(StartValues{});
+    drawn.TextChanged(Field::txt_kmh, "20");
+    drawn.TextChanged(Field::txt_windspeed_kmh, "30");
+    drawn.TextChanged(Field::txtWindAngleDegrees, "180");
+    drawn.cmd_calc_Click();
+    EXPECT_NEAR(hooks.wind.windAngleDegrees, 180.0, 1e-9);
+    EXPECT_NEAR(hooks.wind.angleDegrees, 180.0, 1e-6);
+    EXPECT_NEAR(hooks.wind.speedMps, 10.0 * 0.277777, 0.01);  // the bike at 12.43 mph
+    EXPECT_EQ(hooks.captionWhenDrawn, drawn.lblCorrectedWindSpeed.caption);
+}
+
 TEST_P(CalculateCycle, DdeTriggerRunsOneCycleAndResets) {
     Type(Field::txt_mph, "20");
     model.SetDdeTrigger("1");
