@@ -235,13 +235,12 @@ void MainWindowModel::Assign(Field field, std::string text) {
     RunChangeRule(field);
 }
 
-void MainWindowModel::TwinRule(Field edited, Field twin, double factor, bool divide,
+void MainWindowModel::TwinRule(Field edited, Field twin, double (*convert)(double),
                                const char* format) {
     TextBox& a = Box(edited);
     TextBox& b = Box(twin);
     if (!b.changed && core::IsNumberText(a.text)) {
-        const double value = Number(a.text);
-        Assign(twin, core::FormatPattern(divide ? value / factor : value * factor, format));
+        Assign(twin, core::FormatPattern(convert(Number(a.text)), format));
     }
     b.changed = false;
     // The edited box has had its say; its next edit writes the twin again.
@@ -249,47 +248,46 @@ void MainWindowModel::TwinRule(Field edited, Field twin, double factor, bool div
 }
 
 void MainWindowModel::RunChangeRule(Field field) {
+    using core::kInchesPerMillimetre;
+    using core::kKmPerMile;
+    using core::kMillimetresPerInch;
+    auto toKm = [](double miles) { return miles * kKmPerMile; };
+    auto toMiles = [](double km) { return km / kKmPerMile; };
     switch (field) {
         case Field::txt_mph:
-            TwinRule(field, Field::txt_kmh, core::kKmPerMile, false, "0.00");
+            TwinRule(field, Field::txt_kmh, toKm, "0.00");
             break;
         case Field::txt_kmh:
-            TwinRule(field, Field::txt_mph, core::kKmPerMile, true, "0.00");
+            TwinRule(field, Field::txt_mph, toMiles, "0.00");
             break;
         case Field::txt_dist_miles:
-            TwinRule(field, Field::txt_dist_km, core::kKmPerMile, false, "0.00");
+            TwinRule(field, Field::txt_dist_km, toKm, "0.00");
             break;
         case Field::txt_dist_km:
-            TwinRule(field, Field::txt_dist_miles, core::kKmPerMile, true, "0.00");
+            TwinRule(field, Field::txt_dist_miles, toMiles, "0.00");
             break;
         case Field::txt_windspeed_mph:
-            TwinRule(field, Field::txt_windspeed_kmh, core::kKmPerMile, false, "0.00");
+            TwinRule(field, Field::txt_windspeed_kmh, toKm, "0.00");
             break;
         case Field::txt_windspeed_kmh:
-            TwinRule(field, Field::txt_windspeed_mph, core::kKmPerMile, true, "0.0");
+            TwinRule(field, Field::txt_windspeed_mph, toMiles, "0.0");
             break;
         case Field::txt_baro:
-            TwinRule(field, Field::txt_inch_hg, core::kInchesPerMillimetre, false, "0.0");
+            TwinRule(
+                field, Field::txt_inch_hg, [](double mm) { return mm * kInchesPerMillimetre; },
+                "0.0");
             break;
         case Field::txt_inch_hg:
-            TwinRule(field, Field::txt_baro, core::kMillimetresPerInch, false, "0");
+            TwinRule(
+                field, Field::txt_baro, [](double inches) { return inches * kMillimetresPerInch; },
+                "0");
             break;
         case Field::txt_temp:
-        case Field::txt_farenheight: {
-            const bool isCelsius = field == Field::txt_temp;
-            TextBox& a = Box(field);
-            const Field twin = isCelsius ? Field::txt_farenheight : Field::txt_temp;
-            TextBox& b = Box(twin);
-            if (!b.changed && core::IsNumberText(a.text)) {
-                const double value = Number(a.text);
-                Assign(twin, core::FormatPattern(isCelsius ? core::CelsiusToFahrenheit(value)
-                                                           : core::FahrenheitToCelsius(value),
-                                                 "#0.0"));
-            }
-            b.changed = false;
-            a.changed = false;
+            TwinRule(field, Field::txt_farenheight, core::CelsiusToFahrenheit, "#0.0");
             break;
-        }
+        case Field::txt_farenheight:
+            TwinRule(field, Field::txt_temp, core::FahrenheitToCelsius, "#0.0");
+            break;
         case Field::txt_gradient:
             // A minus sign does not cost a digit.
             txt_gradient.maxLength = Number(txt_gradient.text) < 0.0 ? 5 : 4;

@@ -7,7 +7,6 @@
 #include <cmath>
 
 #include "core/air_density.h"
-#include "core/decimal_separator.h"
 #include "core/energy.h"
 #include "core/number_text.h"
 #include "core/thrust.h"
@@ -290,12 +289,8 @@ void MainWindowModel::cmd_calc_Click() {
     lbl_kcal.caption = energy.kcal;
     lbl_kjoule.caption = energy.kjoule;
 
-    std::string speedText = core::NumberToText(mph, core::Precision::Single);
-    for (char& c : speedText) {
-        if (c == core::DecimalSeparator()) {
-            c = '.';
-        }
-    }
+    const std::string speedText =
+        core::DecimalToDot(core::NumberToText(mph, core::Precision::Single));
     fra_power.caption =
         "Power Required @ " + std::string(mph >= 0.0f ? " " : "") + speedText + " mph";
 

@@ -211,7 +211,7 @@ public:
 private:
     void Assign(Field field, std::string text);
     void RunChangeRule(Field field);
-    void TwinRule(Field edited, Field twin, double factor, bool divide, const char* format);
+    void TwinRule(Field edited, Field twin, double (*convert)(double), const char* format);
     void AfterStep(Field field);
     void StepGearing(Field field, bool up);
     void StepWithin(Field field, double step, bool up, double bound, const char* format);
