@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "core/number_text.h"
 #include "core/units.h"
 
 namespace core {
@@ -24,8 +23,8 @@ ApparentWind ComputeApparentWind(double bikeMps, double windKmh, double windAngl
     wind.alongMps = bikeMps + wind.windMps * std::cos(theta);
     wind.acrossMps = wind.windMps * std::sin(theta);
     wind.speedMps = std::sqrt(wind.alongMps * wind.alongMps + wind.acrossMps * wind.acrossMps);
-    // Below 0.005 m/s the speed shows as zero and the angle has no meaning.
-    if (FormatPattern(wind.speedMps, "0.00") == FormatPattern(0.0, "0.00")) {
+    // Below 0.005 m/s the speed shows as 0.00 and the angle has no meaning.
+    if (wind.speedMps < 0.005) {
         wind.angleDegrees = 0.0;
     } else {
         wind.angleDegrees = RadToDeg(ArcCos(wind.alongMps / wind.speedMps));
