@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/app_state.h"
@@ -205,6 +206,11 @@ public:
     const std::optional<ValidationError>& LastValidationError() const { return lastValidation_; }
     void ClearValidationError() { lastValidation_.reset(); }
     bool isCalculating() const { return calculating_; }
+    // Sets the calculation-running guard and returns its old state. The view holds it while
+    // a message box is open, so that nothing starts a cycle behind the box.
+    bool SetCalculationGuard(bool running) { return std::exchange(calculating_, running); }
+    // The view that draws for the cycle; none draws nothing.
+    void SetHooks(MainWindowHooks* hooks) { hooks_ = hooks != nullptr ? hooks : &noHooks_; }
     core::AppState& App() { return app_; }
     const core::AppState& App() const { return app_; }
 

@@ -1,0 +1,121 @@
+#pragma once
+
+// The main window on the screen: binds the widgets of main_window.ui to the main window
+// model. A widget event calls the model; the window then shows the model's texts and
+// plays its beeps, messages and focus requests through the Feedback seam. Nothing here
+// computes a figure.
+
+#include <QMainWindow>
+#include <QPointer>
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "controls/feedback.h"
+#include "mainwindow/main_window_hooks.h"
+#include "mainwindow/main_window_model.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace Ui {
+class frm_windcalc;
+}
+
+namespace controls {
+class ctlFrameWrap;
+}
+
+namespace spincontrol {
+class ctlTolv_spin;
+}
+
+namespace mainwindow {
+
+class MainWindow : public QMainWindow, private MainWindowHooks {
+    Q_OBJECT
+
+public:
+    MainWindow(MainWindowModel& model, controls::Feedback& feedback, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // Shows every text, state and colour of the model.
+    void Refresh();
+    // One calculate cycle, as the "&Calculate" button runs it.
+    void Calculate();
+    // The button that Enter presses: "&Calculate", or "Air Density ->" while an
+    // atmospheric box or a density method option has the focus.
+    QPushButton* DefaultButton() const { return defaultButton_; }
+    MainWindowModel& Model() { return model_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    struct BoxView {
+        QLineEdit* edit = nullptr;
+        std::string shown;
+        int maxLength = -1;
+    };
+    struct LabelView {
+        QLabel* label = nullptr;
+        const Label* source = nullptr;
+        std::string shown;
+    };
+    struct PanelView {
+        controls::ctlFrameWrap* frame = nullptr;
+        QWidget* widget = nullptr;
+        const Panel* source = nullptr;
+        std::string shown;
+    };
+    // What a click on a label or panel does.
+    enum class ClickAction {
+        None,
+        SwapLossesThrust,
+        SwapAtmosphericsDynamo,
+        CycleComputed,
+        PedalUnits
+    };
+
+    void BindBoxes();
+    void BindSpinControls();
+    void BindLabels();
+    void BindPanels();
+    void BindButtons();
+    void SizeResultLabels();
+
+    // Runs a model operation, then shows the outcome.
+    template <class Operation>
+    void Apply(Operation&& operation);
+    void PlayEvents();
+    void ShowMessage(const UiEvent& event);
+    void StopAllSpinning();
+
+    void BoxTextChanged(Field field, const QString& text);
+    bool BoxKeyPress(Field field, QLineEdit* edit, QKeyEvent* event);
+    void BoxKeyRelease(Field field, QLineEdit* edit, QKeyEvent* event);
+    void BoxFocusIn(Field field, QLineEdit* edit, QFocusEvent* event);
+    void SetDefaultButton(QPushButton* button);
+    void RunClickAction(ClickAction action);
+    void ApplyColours();
+    QLineEdit* EditOf(const std::string& name) const;
+
+    MainWindowModel& model_;
+    controls::Feedback& feedback_;
+    std::unique_ptr<Ui::frm_windcalc> ui;
+    std::array<BoxView, 29> boxes_{};
+    std::vector<LabelView> labels_;
+    std::vector<PanelView> panels_;
+    std::vector<spincontrol::ctlTolv_spin*> spins_;
+    std::vector<std::pair<QObject*, ClickAction>> clickables_;
+    QPointer<QObject> pressedClickable_;
+    QPushButton* defaultButton_ = nullptr;
+    std::uint32_t shownModeColour_ = 0xFFFFFFFF;
+    std::uint32_t shownRpmColour_ = 0xFFFFFFFF;
+    bool syncing_ = false;
+};
+
+}  // namespace mainwindow
