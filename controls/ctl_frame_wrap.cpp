@@ -1,0 +1,619 @@
+#include "controls/ctl_frame_wrap.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <limits>
+#include <optional>
+
+#include "spincontrol/property_bag.h"
+#include "spincontrol/spin_drag_data.h"
+
+namespace controls {
+
+namespace {
+
+using spincontrol::OleColour;
+using spincontrol::PropertyBag;
+using spincontrol::ResolveOleColour;
+
+qint16 ButtonMask(Qt::MouseButtons buttons) {
+    qint16 mask = 0;
+    if (buttons & Qt::LeftButton) {
+        mask |= ctlFrameWrap::LeftButton;
+    }
+    if (buttons & Qt::RightButton) {
+        mask |= ctlFrameWrap::RightButton;
+    }
+    if (buttons & Qt::MiddleButton) {
+        mask |= ctlFrameWrap::MiddleButton;
+    }
+    return mask;
+}
+
+qint16 ShiftState(Qt::KeyboardModifiers modifiers) {
+    qint16 mask = 0;
+    if (modifiers & Qt::ShiftModifier) {
+        mask |= ctlFrameWrap::ShiftMask;
+    }
+    if (modifiers & Qt::ControlModifier) {
+        mask |= ctlFrameWrap::CtrlMask;
+    }
+    if (modifiers & Qt::AltModifier) {
+        mask |= ctlFrameWrap::AltMask;
+    }
+    return mask;
+}
+
+bool IsPointerValue(int value) {
+    return (value >= 0 && value <= 15) || value == ctlFrameWrap::kCustomPointer;
+}
+
+// The standard pointer shapes 1 to 15. "Icon" (4) has no counterpart and shows the arrow.
+Qt::CursorShape ShapeOfPointer(int value) {
+    static constexpr Qt::CursorShape kShapes[] = {
+        Qt::ArrowCursor,     Qt::ArrowCursor,   Qt::CrossCursor,     Qt::IBeamCursor,
+        Qt::ArrowCursor,     Qt::SizeAllCursor, Qt::SizeBDiagCursor, Qt::SizeVerCursor,
+        Qt::SizeFDiagCursor, Qt::SizeHorCursor, Qt::UpArrowCursor,   Qt::WaitCursor,
+        Qt::ForbiddenCursor, Qt::BusyCursor,    Qt::WhatsThisCursor, Qt::SizeAllCursor,
+    };
+    return kShapes[value];
+}
+
+// One etched line: from its start point up to, not including, its end point.
+struct FrameLine {
+    OleColour colour;
+    int fromX, fromY, toX, toY;
+};
+
+// Horizontal and vertical lines only; pixels outside the picture are left out.
+void DrawLine(QImage& picture, const FrameLine& line, QRgb rgb) {
+    const int stepX = line.toX > line.fromX ? 1 : (line.toX < line.fromX ? -1 : 0);
+    const int stepY = line.toY > line.fromY ? 1 : (line.toY < line.fromY ? -1 : 0);
+    if (stepX != 0 && stepY != 0) {
+        return;
+    }
+    int x = line.fromX;
+    int y = line.fromY;
+    while (x != line.toX || y != line.toY) {
+        if (x >= 0 && y >= 0 && x < picture.width() && y < picture.height()) {
+            picture.setPixel(x, y, rgb);
+        }
+        x += stepX;
+        y += stepY;
+    }
+}
+
+// Values read back from a property store, which may hold anything: a value of the wrong
+// kind or out of range reads as the default.
+std::int16_t ReadShort(const PropertyBag& bag, const QString& name, std::int16_t fallback) {
+    bool ok = false;
+    const qlonglong value = bag.ReadProperty(name, fallback).toLongLong(&ok);
+    if (!ok || value < std::numeric_limits<std::int16_t>::min() ||
+        value > std::numeric_limits<std::int16_t>::max()) {
+        return fallback;
+    }
+    return static_cast<std::int16_t>(value);
+}
+
+OleColour ReadColour(const PropertyBag& bag, const QString& name, OleColour fallback) {
+    bool ok = false;
+    const qlonglong value =
+        bag.ReadProperty(name, QVariant::fromValue<quint32>(fallback)).toLongLong(&ok);
+    if (!ok || value < std::numeric_limits<std::int32_t>::min() ||
+        value > std::numeric_limits<std::uint32_t>::max()) {
+        return fallback;
+    }
+    return static_cast<OleColour>(value);
+}
+
+bool ReadBool(const PropertyBag& bag, const QString& name, bool fallback) {
+    const QVariant value = bag.ReadProperty(name, fallback);
+    return value.canConvert<bool>() ? value.toBool() : fallback;
+}
+
+QString ReadText(const PropertyBag& bag, const QString& name, const QString& fallback) {
+    const QVariant value = bag.ReadProperty(name, fallback);
+    return value.canConvert<QString>() ? value.toString() : fallback;
+}
+
+QPixmap ReadPicture(const PropertyBag& bag, const QString& name) {
+    const QVariant value = bag.ReadProperty(name, QVariant());
+    return value.canConvert<QPixmap>() ? value.value<QPixmap>() : QPixmap();
+}
+
+// A stored font is a font object, or the text of QFont::toString() from a store that keeps
+// only text. Anything else, or nothing, is no font.
+std::optional<QFont> ReadFont(const PropertyBag& bag, const QString& name) {
+    const QVariant value = bag.ReadProperty(name, QVariant());
+    if (value.metaType().id() == QMetaType::QFont) {
+        return value.value<QFont>();
+    }
+    if (value.metaType().id() == QMetaType::QString) {
+        QFont font;
+        if (font.fromString(value.toString())) {
+            return font;
+        }
+    }
+    return std::nullopt;
+}
+
+// Picks the single action a drop carries from the effects the host allows.
+bool AcceptEffect(QDropEvent* event, qint32 effect) {
+    const Qt::DropActions chosen = Qt::DropActions(effect) & event->possibleActions();
+    if (!chosen) {
+        return false;
+    }
+    Qt::DropAction action = event->proposedAction();
+    if (!chosen.testFlag(action)) {
+        for (Qt::DropAction candidate : {Qt::CopyAction, Qt::MoveAction, Qt::LinkAction}) {
+            if (chosen.testFlag(candidate)) {
+                action = candidate;
+                break;
+            }
+        }
+    }
+    event->setDropAction(action);
+    return true;
+}
+
+}  // namespace
+
+ctlFrameWrap::ctlFrameWrap(QWidget* parent) : QWidget(parent) {
+    // Moves without a button raise MouseMove, as over any window.
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+
+    label1 = new QLabel(kDefaultCaption, this);
+    label1->setObjectName(QStringLiteral("Label1"));
+    label1->setAutoFillBackground(true);
+    label1->setMouseTracking(true);
+    label1->installEventFilter(this);
+    ApplyLabelColours();
+    FitLabelToText();
+    PlaceCaption();
+}
+
+ctlFrameWrap::~ctlFrameWrap() {
+    // The label dies with the frame; it must not reach the filter of a half-destroyed frame.
+    label1->removeEventFilter(this);
+}
+
+// ---- properties --------------------------------------------------------------------------
+
+void ctlFrameWrap::setBackColor(uint colour) {
+    backColor = colour;
+    ApplyLabelColours();
+    DrawFrame();
+    Changed("BackColor");
+}
+
+void ctlFrameWrap::setForeColor(uint colour) {
+    foreColor = colour;
+    ApplyLabelColours();
+    Changed("ForeColor");
+}
+
+void ctlFrameWrap::setEnabledProperty(bool enabled) {
+    setEnabled(enabled);
+    label1->setEnabled(enabled);
+    Changed("Enabled");
+}
+
+QFont ctlFrameWrap::Font() const {
+    return label1->font();
+}
+
+void ctlFrameWrap::setFontProperty(const QFont& font) {
+    // The label grows or shrinks with its text; it is re-centred at the next resize or
+    // caption change.
+    label1->setFont(font);
+    FitLabelToText();
+    Changed("Font");
+}
+
+QString ctlFrameWrap::Caption() const {
+    return label1->text();
+}
+
+void ctlFrameWrap::setCaption(const QString& caption) {
+    label1->setText(caption);
+    FitLabelToText();
+    PlaceCaption();
+    Changed("Caption");
+}
+
+void ctlFrameWrap::setMouseIcon(const QPixmap& picture) {
+    mouseIcon = picture;
+    ApplyPointer();
+    Changed("MouseIcon");
+}
+
+void ctlFrameWrap::setMousePointer(int pointer) {
+    if (!IsPointerValue(pointer)) {
+        Beep();
+        return;
+    }
+    mousePointer = static_cast<std::int16_t>(pointer);
+    ApplyPointer();
+    Changed("MousePointer");
+}
+
+void ctlFrameWrap::setOLEDropMode(int mode) {
+    if (mode != 0 && mode != 1) {
+        Beep();
+        return;
+    }
+    oleDropMode = static_cast<std::int16_t>(mode);
+    setAcceptDrops(oleDropMode == 1);
+    Changed("OLEDropMode");
+}
+
+void ctlFrameWrap::Changed(const char* propertyName) {
+    emit PropertyChanged(QString::fromLatin1(propertyName));
+}
+
+void ctlFrameWrap::Beep() {
+    QApplication::beep();
+}
+
+void ctlFrameWrap::ApplyPointer() {
+    if (mousePointer == 0) {
+        unsetCursor();
+    } else if (mousePointer == kCustomPointer) {
+        setCursor(mouseIcon.isNull() ? QCursor(Qt::ArrowCursor) : QCursor(mouseIcon));
+    } else {
+        setCursor(ShapeOfPointer(mousePointer));
+    }
+}
+
+void ctlFrameWrap::ApplyLabelColours() {
+    // Only the roles set here are the label's own; the rest, among them the greyed text of
+    // the disabled group, come from the frame.
+    const QColor back = ResolveOleColour(backColor, palette());
+    const QColor fore = ResolveOleColour(foreColor, palette());
+    QPalette colours;
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        colours.setColor(group, QPalette::Window, back);
+    }
+    colours.setColor(QPalette::Active, QPalette::WindowText, fore);
+    colours.setColor(QPalette::Inactive, QPalette::WindowText, fore);
+    label1->setPalette(colours);
+}
+
+// ---- methods -----------------------------------------------------------------------------
+
+void ctlFrameWrap::OLEDrag() {
+    auto* data = new spincontrol::SpinDragData;
+    QPointer<ctlFrameWrap> alive(this);
+    data->setRequestHandler([alive](spincontrol::SpinDragData& requested, const QString& mimeType) {
+        if (alive) {
+            qint16 format = spincontrol::SpinDragData::FormatNumber(mimeType);
+            emit alive->OLESetData(&requested, format);
+        }
+    });
+    qint32 allowedEffects = 0;
+    emit OLEStartDrag(data, allowedEffects);
+    if (!alive) {
+        delete data;
+        return;
+    }
+    const Qt::DropActions allowed =
+        Qt::DropActions(allowedEffects) & (Qt::CopyAction | Qt::MoveAction | Qt::LinkAction);
+    if (!allowed || data->formats().isEmpty()) {
+        // Nothing to drag: the drag ends before it starts.
+        delete data;
+        qint32 effect = 0;
+        emit OLECompleteDrag(effect);
+        return;
+    }
+    auto* drag = new QDrag(this);
+    drag->setMimeData(data);
+    connect(drag, &QDrag::actionChanged, this, [this](Qt::DropAction action) {
+        qint32 effect = action == Qt::IgnoreAction ? 0 : static_cast<qint32>(action);
+        bool defaultCursors = true;
+        emit OLEGiveFeedback(effect, defaultCursors);
+    });
+    const Qt::DropAction result = drag->exec(allowed);
+    if (!alive) {
+        return;
+    }
+    qint32 effect = result == Qt::IgnoreAction ? 0 : static_cast<qint32>(result);
+    emit OLECompleteDrag(effect);
+}
+
+// ---- persistence -------------------------------------------------------------------------
+
+void ctlFrameWrap::WriteProperties(PropertyBag& bag) const {
+    auto colour = [](OleColour value) { return QVariant::fromValue<quint32>(value); };
+    auto integer16 = [](std::int16_t value) { return QVariant::fromValue<qint16>(value); };
+    const QVariant picture = mouseIcon.isNull() ? QVariant() : QVariant::fromValue(mouseIcon);
+    bag.WriteProperty("BackColor", colour(backColor), colour(kDefaultBackColor));
+    bag.WriteProperty("ForeColor", colour(foreColor), colour(kDefaultForeColor));
+    bag.WriteProperty("Enabled", Enabled(), true);
+    // The font the caption would inherit is the default, so only a font of its own is kept.
+    bag.WriteProperty("Font", Font(), font());
+    bag.WriteProperty("Caption", Caption(), kDefaultCaption);
+    bag.WriteProperty("MouseIcon", picture, QVariant());
+    bag.WriteProperty("MousePointer", integer16(mousePointer), integer16(0));
+    bag.WriteProperty("OLEDropMode", integer16(oleDropMode), integer16(0));
+}
+
+void ctlFrameWrap::ReadProperties(const PropertyBag& bag) {
+    // Loading sets the values without reporting them as changes.
+    backColor = ReadColour(bag, "BackColor", kDefaultBackColor);
+    setEnabled(ReadBool(bag, "Enabled", true));
+    foreColor = ReadColour(bag, "ForeColor", kDefaultForeColor);
+    // An empty font resets the caption to the inherited one.
+    label1->setFont(ReadFont(bag, "Font").value_or(QFont()));
+    label1->setText(ReadText(bag, "Caption", kDefaultCaption));
+    mouseIcon = ReadPicture(bag, "MouseIcon");
+    const std::int16_t pointer = ReadShort(bag, "MousePointer", 0);
+    mousePointer = IsPointerValue(pointer) ? pointer : 0;
+    const std::int16_t dropMode = ReadShort(bag, "OLEDropMode", 0);
+    oleDropMode = (dropMode == 0 || dropMode == 1) ? dropMode : 0;
+
+    // The caption keeps the frame's background colour, loaded or set.
+    ApplyLabelColours();
+    setAcceptDrops(oleDropMode == 1);
+    ApplyPointer();
+    FitLabelToText();
+    DrawFrame();
+    PlaceCaption();
+}
+
+// ---- drawing and placing -----------------------------------------------------------------
+
+void ctlFrameWrap::DrawFrame() {
+    const int W = width();
+    const int H = height();
+    const int h = label1->height() / 2;
+    const FrameLine lines[] = {
+        {spincontrol::kButtonShadow, 1, h, W - 1, h},              // top, outer
+        {spincontrol::kButtonShadow, 1, h, 1, H - 1},              // left, outer
+        {spincontrol::k3DHighlight, 2, h + 1, W - 2, h + 1},       // top, inner
+        {spincontrol::k3DHighlight, W - 2, h + 1, W - 2, H - 1},   // right, outer
+        {spincontrol::k3DHighlight, 2, h + 1, 2, H - 1},           // left, inner
+        {spincontrol::k3DHighlight, 2, H - 1, W - 1, H - 1},       // bottom, outer
+        {spincontrol::kButtonShadow, 2, H - 2, W - 2, H - 2},      // bottom, inner
+        {spincontrol::kButtonShadow, W - 3, h + 2, W - 3, H - 1},  // right, inner
+    };
+
+    framePicture = QImage(W, H, QImage::Format_RGB32);
+    if (!framePicture.isNull()) {
+        framePicture.fill(ResolveOleColour(backColor, palette()));
+        for (const FrameLine& line : lines) {
+            DrawLine(framePicture, line, ResolveOleColour(line.colour, palette()).rgb());
+        }
+    }
+    drawnLabelSize = label1->size();
+    update();
+}
+
+void ctlFrameWrap::PlaceCaption() {
+    if (label1->text().isEmpty()) {
+        label1->hide();
+    } else {
+        label1->move(width() / 2 - label1->width() / 2, 0);
+        label1->show();
+    }
+    label1->setEnabled(Enabled());
+}
+
+void ctlFrameWrap::FitLabelToText() {
+    label1->adjustSize();
+    if (label1->text().isEmpty()) {
+        // An empty caption still keeps a line's height, so the frame does not jump up.
+        label1->resize(0, label1->fontMetrics().height());
+    }
+    FollowLabelSize();
+}
+
+// The top lines sit at half the caption's height and a layout starts below the caption, so
+// both follow every change of the label's size.
+void ctlFrameWrap::FollowLabelSize() {
+    setContentsMargins(kInnerMargin, label1->height() + kGapBelowCaption, kInnerMargin,
+                       kInnerMargin);
+    if (label1->size() != drawnLabelSize) {
+        DrawFrame();
+    }
+}
+
+void ctlFrameWrap::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawImage(0, 0, framePicture);
+}
+
+void ctlFrameWrap::resizeEvent(QResizeEvent*) {
+    DrawFrame();
+    PlaceCaption();
+}
+
+void ctlFrameWrap::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange) {
+        // System colours come from the palette, so a new palette means new colours.
+        ApplyLabelColours();
+        DrawFrame();
+    }
+    QWidget::changeEvent(event);
+}
+
+// ---- mouse -------------------------------------------------------------------------------
+
+// A press or move that a child inside the frame left unhandled reaches the frame too; it
+// belongs to the child, not to the frame.
+bool ctlFrameWrap::isOverChild(const QPointF& position) const {
+    return childAt(position.toPoint()) != nullptr;
+}
+
+void ctlFrameWrap::mousePressEvent(QMouseEvent* event) {
+    if (isOverChild(event->position())) {
+        return;
+    }
+    framePressed = true;
+    frameClickPending = event->button() == Qt::LeftButton;
+    emit MouseDown(ButtonMask(event->buttons()), ShiftState(event->modifiers()),
+                   static_cast<float>(event->position().x()),
+                   static_cast<float>(event->position().y()));
+}
+
+void ctlFrameWrap::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        mousePressEvent(event);
+        return;
+    }
+    if (isOverChild(event->position())) {
+        return;
+    }
+    // The second press of a double click raises DblClick in place of MouseDown and Click.
+    framePressed = true;
+    frameClickPending = false;
+    emit DblClick();
+}
+
+void ctlFrameWrap::mouseMoveEvent(QMouseEvent* event) {
+    if (!framePressed && isOverChild(event->position())) {
+        return;
+    }
+    emit MouseMove(ButtonMask(event->buttons()), ShiftState(event->modifiers()),
+                   static_cast<float>(event->position().x()),
+                   static_cast<float>(event->position().y()));
+}
+
+void ctlFrameWrap::mouseReleaseEvent(QMouseEvent* event) {
+    if (!framePressed) {
+        return;
+    }
+    const bool click = frameClickPending && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
+    framePressed = event->buttons() != Qt::NoButton;
+    frameClickPending = frameClickPending && framePressed;
+    QPointer<ctlFrameWrap> alive(this);
+    emit MouseUp(ButtonMask(event->button()), ShiftState(event->modifiers()),
+                 static_cast<float>(event->position().x()),
+                 static_cast<float>(event->position().y()));
+    if (alive && click) {
+        emit Click();
+    }
+}
+
+bool ctlFrameWrap::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != label1) {
+        return QWidget::eventFilter(watched, event);
+    }
+    switch (event->type()) {
+        case QEvent::Resize:
+            FollowLabelSize();
+            return false;
+        case QEvent::FontChange:
+            // Also a font inherited from the container: the label keeps fitting its text.
+            FitLabelToText();
+            return false;
+        default:
+            return FilterLabelMouse(event);
+    }
+}
+
+// The caption raises Click, DblClick and MouseMove (in its own coordinates) for the frame,
+// but never MouseDown or MouseUp. Its mouse events stop here, so that they do not reach the
+// frame as presses of its own.
+bool ctlFrameWrap::FilterLabelMouse(QEvent* event) {
+    switch (event->type()) {
+        case QEvent::MouseButtonPress: {
+            const auto* press = static_cast<QMouseEvent*>(event);
+            labelClickPending = press->button() == Qt::LeftButton;
+            return true;
+        }
+        case QEvent::MouseButtonDblClick: {
+            const auto* press = static_cast<QMouseEvent*>(event);
+            labelClickPending = false;
+            if (press->button() == Qt::LeftButton) {
+                emit DblClick();
+            }
+            return true;
+        }
+        case QEvent::MouseButtonRelease: {
+            const auto* release = static_cast<QMouseEvent*>(event);
+            const bool click = labelClickPending && release->button() == Qt::LeftButton &&
+                               label1->rect().contains(release->position().toPoint());
+            labelClickPending = false;
+            if (click) {
+                emit Click();
+            }
+            return true;
+        }
+        case QEvent::MouseMove: {
+            const auto* move = static_cast<QMouseEvent*>(event);
+            emit MouseMove(ButtonMask(move->buttons()), ShiftState(move->modifiers()),
+                           static_cast<float>(move->position().x()),
+                           static_cast<float>(move->position().y()));
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+// ---- drag and drop -----------------------------------------------------------------------
+
+void ctlFrameWrap::ForwardDragOver(QDropEvent* event, qint16 state) {
+    dragData = event->mimeData();
+    qint32 effect = static_cast<qint32>(event->possibleActions());
+    qint16 button = ButtonMask(event->buttons());
+    qint16 shift = ShiftState(event->modifiers());
+    dragPosition = event->position();
+    float x = static_cast<float>(dragPosition.x());
+    float y = static_cast<float>(dragPosition.y());
+    emit OLEDragOver(dragData, effect, button, shift, x, y, state);
+    if (AcceptEffect(event, effect)) {
+        event->accept();
+    } else if (state == DragEnter) {
+        // Keep receiving the over events: the host may accept at another spot.
+        event->setDropAction(Qt::IgnoreAction);
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void ctlFrameWrap::dragEnterEvent(QDragEnterEvent* event) {
+    ForwardDragOver(event, DragEnter);
+}
+
+void ctlFrameWrap::dragMoveEvent(QDragMoveEvent* event) {
+    ForwardDragOver(event, DragOver);
+}
+
+void ctlFrameWrap::dragLeaveEvent(QDragLeaveEvent*) {
+    qint32 effect = 0;
+    qint16 button = 0;
+    qint16 shift = 0;
+    float x = static_cast<float>(dragPosition.x());
+    float y = static_cast<float>(dragPosition.y());
+    qint16 state = DragLeave;
+    const QMimeData* data = dragData;
+    dragData = nullptr;
+    emit OLEDragOver(data, effect, button, shift, x, y, state);
+}
+
+void ctlFrameWrap::dropEvent(QDropEvent* event) {
+    dragData = nullptr;
+    qint32 effect = static_cast<qint32>(event->possibleActions());
+    qint16 button = ButtonMask(event->buttons());
+    qint16 shift = ShiftState(event->modifiers());
+    float x = static_cast<float>(event->position().x());
+    float y = static_cast<float>(event->position().y());
+    emit OLEDragDrop(event->mimeData(), effect, button, shift, x, y);
+    if (AcceptEffect(event, effect)) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+}  // namespace controls
