@@ -353,8 +353,10 @@ void MainWindow::SizeResultLabels() {
     for (const WidestText& widest : kWidestTexts) {
         auto* label = findChild<QLabel*>(QLatin1String(widest.label));
         Q_ASSERT(label != nullptr);
-        label->setMinimumWidth(
-            label->fontMetrics().horizontalAdvance(QString::fromUtf8(widest.text)) + 2);
+        // A fixed size also spares the window a new layout whenever the text changes.
+        label->setFixedSize(
+            label->fontMetrics().horizontalAdvance(QString::fromUtf8(widest.text)) + 2,
+            label->sizeHint().height());
     }
 }
 

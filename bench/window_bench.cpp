@@ -1,0 +1,98 @@
+// How long the real main window takes to answer a step: the model's cycle plus showing
+// every changed text on the widgets and laying them out, offscreen. Holding a spin button
+// repeats this every Delay milliseconds, so it must stay far below that.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "controls/feedback.h"
+#include "core/app_state.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/main_window_model.h"
+
+namespace {
+
+class SilentFeedback : public controls::Feedback {
+public:
+    void Beep() override {}
+    controls::FeedbackAnswer Message(const std::string&, const std::string&, controls::FeedbackIcon,
+                                     controls::FeedbackButtons) override {
+        return controls::FeedbackAnswer::Ok;
+    }
+};
+
+struct ShownWindow {
+    ShownWindow() : model(app), window(model, feedback) {
+        model.ApplyStartValues(mainwindow::StartValues{});
+        window.Calculate();
+        window.show();
+        QApplication::processEvents();
+    }
+    core::AppState app;
+    SilentFeedback feedback;
+    mainwindow::MainWindowModel model;
+    mainwindow::MainWindow window;
+};
+
+// "&Calculate" pressed with a speed that changes every time, so every result changes.
+void BM_WindowCalculateCycle(benchmark::State& state) {
+    ShownWindow shown;
+    auto* mph = shown.window.findChild<QLineEdit*>("txt_mph");
+    auto* calculate = shown.window.findChild<QPushButton*>("cmd_calc");
+    int speed = 20;
+    for (auto _ : state) {
+        mph->setText(QString::number(speed));
+        speed = speed == 40 ? 20 : speed + 1;
+        calculate->click();
+        QApplication::processEvents();  // the layout and repaint requests of the new texts
+    }
+}
+BENCHMARK(BM_WindowCalculateCycle)->Unit(benchmark::kMicrosecond);
+
+// The same without the layout and paint that follow: the cycle and the new texts set on
+// the widgets. On a desktop the paint runs once per screen frame, whatever the steps.
+void BM_WindowCycleBeforePainting(benchmark::State& state) {
+    ShownWindow shown;
+    auto* mph = shown.window.findChild<QLineEdit*>("txt_mph");
+    auto* calculate = shown.window.findChild<QPushButton*>("cmd_calc");
+    int speed = 20;
+    for (auto _ : state) {
+        mph->setText(QString::number(speed));
+        speed = speed == 40 ? 20 : speed + 1;
+        calculate->click();
+    }
+    QApplication::processEvents();
+}
+BENCHMARK(BM_WindowCycleBeforePainting)->Unit(benchmark::kMicrosecond);
+
+// One up or down step of the speed's spin button: step, twin, cycle, show.
+void BM_WindowSpinStep(benchmark::State& state) {
+    ShownWindow shown;
+    bool up = true;
+    for (auto _ : state) {
+        if (up) {
+            shown.model.StepUp(mainwindow::Field::txt_mph);
+        } else {
+            shown.model.StepDown(mainwindow::Field::txt_mph);
+        }
+        up = !up;
+        shown.window.Refresh();
+        shown.model.TakeEvents();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_WindowSpinStep)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
