@@ -171,6 +171,7 @@ ctlFrameWrap::ctlFrameWrap(QWidget* parent) : QWidget(parent) {
 
     label1 = new QLabel(kDefaultCaption, this);
     label1->setObjectName(QStringLiteral("Label1"));
+    label1->setTextFormat(Qt::PlainText);  // a caption is shown as typed, never as markup
     label1->setAutoFillBackground(true);
     label1->setMouseTracking(true);
     label1->installEventFilter(this);

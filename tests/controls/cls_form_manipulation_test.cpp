@@ -18,7 +18,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QTreeView>
-#include <memory>
+#include <functional>
 #include <vector>
 
 #include "controls/loadable_form.h"
@@ -110,47 +110,41 @@ TEST_F(CentredShow, AChildWiderThanItsParentStartsLeftOfIt) {
     EXPECT_EQ(child.frameGeometry().topLeft(), QPoint(-100, 130));
 }
 
+// Shows the window modally over the parent; from inside its loop, notes whether it is the
+// application's modal window and then ends it with `finish`. True when it was.
+bool WasModalUntil(QWidget& parent, QWidget& window, const std::function<void()>& finish) {
+    bool shownModal = false;
+    QTimer::singleShot(0, [&] {
+        shownModal = window.isVisible() && QApplication::activeModalWidget() == &window;
+        finish();
+    });
+    clsFormManipulation forms;
+    forms.ShowFormCentredOnForm(parent, window, ShowMode::Modal, LoadFirst::No);
+    return shownModal;
+}
+
 TEST_F(CentredShow, AModalWindowReturnsWhenItIsHidden) {
     child.resize(200, 100);
-    bool shownModal = false;
-    QTimer::singleShot(0, &child, [&] {
-        shownModal = child.isVisible() && QApplication::activeModalWidget() == &child;
-        child.hide();
-    });
-    forms.ShowFormCentredOnForm(parent, child, ShowMode::Modal, LoadFirst::No);
-    EXPECT_TRUE(shownModal);
+    EXPECT_TRUE(WasModalUntil(parent, child, [&] { child.hide(); }));
     EXPECT_TRUE(child.isHidden());
     EXPECT_EQ(child.frameGeometry().topLeft(), QPoint(200, 200));
     // Shown again without the helper, it is an ordinary window.
     EXPECT_EQ(child.windowModality(), Qt::NonModal);
 }
 
-TEST(CentredShowOfDialogs, AModalDialogRunsUntilItIsAnswered) {
-    clsFormManipulation forms;
-    QWidget parent;
-    parent.setGeometry(0, 0, 300, 300);
+TEST_F(CentredShow, AModalDialogRunsUntilItIsAnswered) {
     QDialog dialog;
     dialog.resize(100, 100);
-    bool shownModal = false;
-    QTimer::singleShot(0, &dialog, [&] {
-        shownModal = dialog.isVisible() && QApplication::activeModalWidget() == &dialog;
-        dialog.accept();
-    });
-    forms.ShowFormCentredOnForm(parent, dialog, ShowMode::Modal, LoadFirst::Yes);
-    EXPECT_TRUE(shownModal);
+    EXPECT_TRUE(WasModalUntil(parent, dialog, [&] { dialog.accept(); }));
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
-TEST(CentredShowOfDialogs, AModalWindowReturnsWhenItIsDestroyed) {
-    clsFormManipulation forms;
-    QWidget parent;
-    parent.setGeometry(0, 0, 300, 300);
-    QPointer<QWidget> child = new QWidget;
-    child->resize(100, 100);
-    QTimer::singleShot(0, [&] { delete child.data(); });
-    forms.ShowFormCentredOnForm(parent, *child, ShowMode::Modal, LoadFirst::Yes);
-    EXPECT_TRUE(child.isNull());
+TEST_F(CentredShow, AModalWindowReturnsWhenItIsDestroyed) {
+    QPointer<QWidget> window = new QWidget;
+    window->resize(100, 100);
+    WasModalUntil(parent, *window, [&] { delete window.data(); });
+    EXPECT_TRUE(window.isNull());
 }
 
 TEST(DefaultCustomCursors, ClickableControlsTakeTheNormalPointerAndSpinsAllThree) {

@@ -8,7 +8,6 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -232,29 +231,33 @@ TEST_F(FrameTest, OnlyTheLeftButtonClicks) {
     EXPECT_EQ(Without("MouseMove"), expected);
 }
 
-TEST_F(FrameTest, ADoubleClickOnTheFrameOrTheCaptionRaisesDblClick) {
-    QTest::mouseDClick(frame, Qt::LeftButton, {}, QPoint(6, 70));
-    std::vector<std::string> events = Without("MouseMove");
-    EXPECT_EQ(std::count(events.begin(), events.end(), "DblClick"), 1);
-    log.clear();
-    QTest::mouseDClick(frame->Label1(), Qt::LeftButton, {}, QPoint(3, 3));
-    events = Without("MouseMove");
-    EXPECT_EQ(std::count(events.begin(), events.end(), "DblClick"), 1);
-    EXPECT_EQ(std::count(events.begin(), events.end(), "MouseDown 1 0 3 3"), 0);
+// A double click: press, release, a second press that the window system reports as a
+// double click, and the last release.
+void DoubleClick(QWidget* widget, QPoint position) {
+    QTest::mouseClick(widget, Qt::LeftButton, {}, position);
+    QTest::mouseDClick(widget, Qt::LeftButton, {}, position);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, position);
+}
+
+TEST_F(FrameTest, ADoubleClickOnTheFrameRaisesDblClickInPlaceOfTheSecondMouseDown) {
+    DoubleClick(frame, QPoint(6, 70));
+    const std::vector<std::string> expected = {"MouseDown 1 0 6 70", "MouseUp 1 0 6 70", "Click",
+                                               "DblClick", "MouseUp 1 0 6 70"};
+    EXPECT_EQ(Without("MouseMove"), expected);
+}
+
+TEST_F(FrameTest, ADoubleClickOnTheCaptionRaisesClickAndDblClickOnly) {
+    DoubleClick(frame->Label1(), QPoint(3, 3));
+    const std::vector<std::string> expected = {"Click", "DblClick"};
+    EXPECT_EQ(Without("MouseMove"), expected);
 }
 
 TEST_F(FrameTest, MovesOverTheCaptionRaiseMouseMoveInTheCaptionsOwnCoordinates) {
-    // The button state is left out: the test driver may still report a button of an
-    // earlier test as held.
-    auto ends = [](const std::string& entry, const std::string& tail) {
-        return entry.rfind("MouseMove ", 0) == 0 && entry.size() >= tail.size() &&
-               entry.compare(entry.size() - tail.size(), tail.size(), tail) == 0;
-    };
     QTest::mouseMove(frame->Label1(), QPoint(4, 5));
     ASSERT_FALSE(log.empty());
-    EXPECT_TRUE(ends(log.back(), " 4 5")) << log.back();
+    EXPECT_EQ(log.back(), "MouseMove 0 0 4 5");
     QTest::mouseMove(frame, QPoint(7, 60));
-    EXPECT_TRUE(ends(log.back(), " 7 60")) << log.back();
+    EXPECT_EQ(log.back(), "MouseMove 0 0 7 60");
 }
 
 TEST_F(FrameTest, EventsThatAChildInsideLeavesUnhandledAreNotTheFrames) {
