@@ -60,7 +60,11 @@ protected:
     // Gives a box the focus (which selects its text) and types over it.
     void Type(const char* name, const std::string& text) {
         QLineEdit* box = Box(name);
-        box->setFocus(Qt::TabFocusReason);
+        if (box->hasFocus()) {
+            box->selectAll();  // as the user would before typing a new value
+        } else {
+            box->setFocus(Qt::TabFocusReason);
+        }
         QTest::keyClicks(box, QString::fromStdString(N(text)));
     }
     void SetBox(const char* name, const std::string& text) {
@@ -113,6 +117,20 @@ TEST_P(MainWindowView, TypingInABoxRewritesItsTwinWithoutEcho) {
     EXPECT_EQ(BoxText("txt_temp"), "-");
     EXPECT_EQ(BoxText("txt_farenheight"), N("68.0"));
     EXPECT_EQ(feedback.beeps, 0);
+}
+
+TEST_P(MainWindowView, ChangeRulesActOnTheBoxBeingTyped) {
+    Type("txtWindAngleDegrees", "190");
+    EXPECT_EQ(BoxText("txtWindAngleDegrees"), "180");
+    EXPECT_EQ(feedback.beeps, 1);
+
+    // A minus does not cost the gradient a digit.
+    Type("txt_gradient", "-12.5");
+    EXPECT_EQ(BoxText("txt_gradient"), N("-12.5"));
+    EXPECT_EQ(Box("txt_gradient")->maxLength(), 5);
+    Type("txt_gradient", "12.5");
+    EXPECT_EQ(Box("txt_gradient")->maxLength(), 4);
+    EXPECT_EQ(BoxText("txt_gradient"), N("12.5"));
 }
 
 TEST_P(MainWindowView, ARefusedKeyBeepsAndLeavesNoCharacter) {
