@@ -1,69 +1,25 @@
 #include "controls/ctl_frame_wrap.h"
 
 #include <QApplication>
-#include <QCursor>
-#include <QDrag>
 #include <QDragEnterEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
-#include <limits>
 #include <optional>
 
 #include "spincontrol/property_bag.h"
-#include "spincontrol/spin_drag_data.h"
 
 namespace controls {
 
 namespace {
 
+using spincontrol::ButtonMask;
+using spincontrol::IsPointerValue;
 using spincontrol::OleColour;
 using spincontrol::PropertyBag;
 using spincontrol::ResolveOleColour;
-
-qint16 ButtonMask(Qt::MouseButtons buttons) {
-    qint16 mask = 0;
-    if (buttons & Qt::LeftButton) {
-        mask |= ctlFrameWrap::LeftButton;
-    }
-    if (buttons & Qt::RightButton) {
-        mask |= ctlFrameWrap::RightButton;
-    }
-    if (buttons & Qt::MiddleButton) {
-        mask |= ctlFrameWrap::MiddleButton;
-    }
-    return mask;
-}
-
-qint16 ShiftState(Qt::KeyboardModifiers modifiers) {
-    qint16 mask = 0;
-    if (modifiers & Qt::ShiftModifier) {
-        mask |= ctlFrameWrap::ShiftMask;
-    }
-    if (modifiers & Qt::ControlModifier) {
-        mask |= ctlFrameWrap::CtrlMask;
-    }
-    if (modifiers & Qt::AltModifier) {
-        mask |= ctlFrameWrap::AltMask;
-    }
-    return mask;
-}
-
-bool IsPointerValue(int value) {
-    return (value >= 0 && value <= 15) || value == ctlFrameWrap::kCustomPointer;
-}
-
-// The standard pointer shapes 1 to 15. "Icon" (4) has no counterpart and shows the arrow.
-Qt::CursorShape ShapeOfPointer(int value) {
-    static constexpr Qt::CursorShape kShapes[] = {
-        Qt::ArrowCursor,     Qt::ArrowCursor,   Qt::CrossCursor,     Qt::IBeamCursor,
-        Qt::ArrowCursor,     Qt::SizeAllCursor, Qt::SizeBDiagCursor, Qt::SizeVerCursor,
-        Qt::SizeFDiagCursor, Qt::SizeHorCursor, Qt::UpArrowCursor,   Qt::WaitCursor,
-        Qt::ForbiddenCursor, Qt::BusyCursor,    Qt::WhatsThisCursor, Qt::SizeAllCursor,
-    };
-    return kShapes[value];
-}
+using spincontrol::ShiftState;
 
 // One etched line: from its start point up to, not including, its end point.
 struct FrameLine {
@@ -89,44 +45,6 @@ void DrawLine(QImage& picture, const FrameLine& line, QRgb rgb) {
     }
 }
 
-// Values read back from a property store, which may hold anything: a value of the wrong
-// kind or out of range reads as the default.
-std::int16_t ReadShort(const PropertyBag& bag, const QString& name, std::int16_t fallback) {
-    bool ok = false;
-    const qlonglong value = bag.ReadProperty(name, fallback).toLongLong(&ok);
-    if (!ok || value < std::numeric_limits<std::int16_t>::min() ||
-        value > std::numeric_limits<std::int16_t>::max()) {
-        return fallback;
-    }
-    return static_cast<std::int16_t>(value);
-}
-
-OleColour ReadColour(const PropertyBag& bag, const QString& name, OleColour fallback) {
-    bool ok = false;
-    const qlonglong value =
-        bag.ReadProperty(name, QVariant::fromValue<quint32>(fallback)).toLongLong(&ok);
-    if (!ok || value < std::numeric_limits<std::int32_t>::min() ||
-        value > std::numeric_limits<std::uint32_t>::max()) {
-        return fallback;
-    }
-    return static_cast<OleColour>(value);
-}
-
-bool ReadBool(const PropertyBag& bag, const QString& name, bool fallback) {
-    const QVariant value = bag.ReadProperty(name, fallback);
-    return value.canConvert<bool>() ? value.toBool() : fallback;
-}
-
-QString ReadText(const PropertyBag& bag, const QString& name, const QString& fallback) {
-    const QVariant value = bag.ReadProperty(name, fallback);
-    return value.canConvert<QString>() ? value.toString() : fallback;
-}
-
-QPixmap ReadPicture(const PropertyBag& bag, const QString& name) {
-    const QVariant value = bag.ReadProperty(name, QVariant());
-    return value.canConvert<QPixmap>() ? value.value<QPixmap>() : QPixmap();
-}
-
 // A stored font is a font object, or the text of QFont::toString() from a store that keeps
 // only text. Anything else, or nothing, is no font.
 std::optional<QFont> ReadFont(const PropertyBag& bag, const QString& name) {
@@ -143,28 +61,10 @@ std::optional<QFont> ReadFont(const PropertyBag& bag, const QString& name) {
     return std::nullopt;
 }
 
-// Picks the single action a drop carries from the effects the host allows.
-bool AcceptEffect(QDropEvent* event, qint32 effect) {
-    const Qt::DropActions chosen = Qt::DropActions(effect) & event->possibleActions();
-    if (!chosen) {
-        return false;
-    }
-    Qt::DropAction action = event->proposedAction();
-    if (!chosen.testFlag(action)) {
-        for (Qt::DropAction candidate : {Qt::CopyAction, Qt::MoveAction, Qt::LinkAction}) {
-            if (chosen.testFlag(candidate)) {
-                action = candidate;
-                break;
-            }
-        }
-    }
-    event->setDropAction(action);
-    return true;
-}
-
 }  // namespace
 
-ctlFrameWrap::ctlFrameWrap(QWidget* parent) : QWidget(parent) {
+ctlFrameWrap::ctlFrameWrap(QWidget* parent)
+    : QWidget(parent), oleDrag(spincontrol::OleDragSignalsOf(*this)) {
     // Moves without a button raise MouseMove, as over any window.
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -264,13 +164,7 @@ void ctlFrameWrap::Beep() {
 }
 
 void ctlFrameWrap::ApplyPointer() {
-    if (mousePointer == 0) {
-        unsetCursor();
-    } else if (mousePointer == kCustomPointer) {
-        setCursor(mouseIcon.isNull() ? QCursor(Qt::ArrowCursor) : QCursor(mouseIcon));
-    } else {
-        setCursor(ShapeOfPointer(mousePointer));
-    }
+    spincontrol::ShowPointer(*this, mousePointer, mouseIcon);
 }
 
 void ctlFrameWrap::ApplyLabelColours() {
@@ -290,73 +184,35 @@ void ctlFrameWrap::ApplyLabelColours() {
 // ---- methods -----------------------------------------------------------------------------
 
 void ctlFrameWrap::OLEDrag() {
-    auto* data = new spincontrol::SpinDragData;
-    QPointer<ctlFrameWrap> alive(this);
-    data->setRequestHandler([alive](spincontrol::SpinDragData& requested, const QString& mimeType) {
-        if (alive) {
-            qint16 format = spincontrol::SpinDragData::FormatNumber(mimeType);
-            emit alive->OLESetData(&requested, format);
-        }
-    });
-    qint32 allowedEffects = 0;
-    emit OLEStartDrag(data, allowedEffects);
-    if (!alive) {
-        delete data;
-        return;
-    }
-    const Qt::DropActions allowed =
-        Qt::DropActions(allowedEffects) & (Qt::CopyAction | Qt::MoveAction | Qt::LinkAction);
-    if (!allowed || data->formats().isEmpty()) {
-        // Nothing to drag: the drag ends before it starts.
-        delete data;
-        qint32 effect = 0;
-        emit OLECompleteDrag(effect);
-        return;
-    }
-    auto* drag = new QDrag(this);
-    drag->setMimeData(data);
-    connect(drag, &QDrag::actionChanged, this, [this](Qt::DropAction action) {
-        qint32 effect = action == Qt::IgnoreAction ? 0 : static_cast<qint32>(action);
-        bool defaultCursors = true;
-        emit OLEGiveFeedback(effect, defaultCursors);
-    });
-    const Qt::DropAction result = drag->exec(allowed);
-    if (!alive) {
-        return;
-    }
-    qint32 effect = result == Qt::IgnoreAction ? 0 : static_cast<qint32>(result);
-    emit OLECompleteDrag(effect);
+    oleDrag.StartDrag(*this);
 }
 
 // ---- persistence -------------------------------------------------------------------------
 
 void ctlFrameWrap::WriteProperties(PropertyBag& bag) const {
-    auto colour = [](OleColour value) { return QVariant::fromValue<quint32>(value); };
-    auto integer16 = [](std::int16_t value) { return QVariant::fromValue<qint16>(value); };
-    const QVariant picture = mouseIcon.isNull() ? QVariant() : QVariant::fromValue(mouseIcon);
-    bag.WriteProperty("BackColor", colour(backColor), colour(kDefaultBackColor));
-    bag.WriteProperty("ForeColor", colour(foreColor), colour(kDefaultForeColor));
+    bag.WriteColour("BackColor", backColor, kDefaultBackColor);
+    bag.WriteColour("ForeColor", foreColor, kDefaultForeColor);
     bag.WriteProperty("Enabled", Enabled(), true);
     // The font the caption would inherit is the default, so only a font of its own is kept.
     bag.WriteProperty("Font", Font(), font());
     bag.WriteProperty("Caption", Caption(), kDefaultCaption);
-    bag.WriteProperty("MouseIcon", picture, QVariant());
-    bag.WriteProperty("MousePointer", integer16(mousePointer), integer16(0));
-    bag.WriteProperty("OLEDropMode", integer16(oleDropMode), integer16(0));
+    bag.WritePicture("MouseIcon", mouseIcon);
+    bag.WriteShort("MousePointer", mousePointer, 0);
+    bag.WriteShort("OLEDropMode", oleDropMode, 0);
 }
 
 void ctlFrameWrap::ReadProperties(const PropertyBag& bag) {
     // Loading sets the values without reporting them as changes.
-    backColor = ReadColour(bag, "BackColor", kDefaultBackColor);
-    setEnabled(ReadBool(bag, "Enabled", true));
-    foreColor = ReadColour(bag, "ForeColor", kDefaultForeColor);
+    backColor = bag.ReadColour("BackColor", kDefaultBackColor);
+    setEnabled(bag.ReadBool("Enabled", true));
+    foreColor = bag.ReadColour("ForeColor", kDefaultForeColor);
     // An empty font resets the caption to the inherited one.
     label1->setFont(ReadFont(bag, "Font").value_or(QFont()));
-    label1->setText(ReadText(bag, "Caption", kDefaultCaption));
-    mouseIcon = ReadPicture(bag, "MouseIcon");
-    const std::int16_t pointer = ReadShort(bag, "MousePointer", 0);
+    label1->setText(bag.ReadText("Caption", kDefaultCaption));
+    mouseIcon = bag.ReadPicture("MouseIcon");
+    const std::int16_t pointer = bag.ReadShort("MousePointer", 0);
     mousePointer = IsPointerValue(pointer) ? pointer : 0;
-    const std::int16_t dropMode = ReadShort(bag, "OLEDropMode", 0);
+    const std::int16_t dropMode = bag.ReadShort("OLEDropMode", 0);
     oleDropMode = (dropMode == 0 || dropMode == 1) ? dropMode : 0;
 
     // The caption keeps the frame's background colour, loaded or set.
@@ -562,59 +418,20 @@ bool ctlFrameWrap::FilterLabelMouse(QEvent* event) {
 
 // ---- drag and drop -----------------------------------------------------------------------
 
-void ctlFrameWrap::ForwardDragOver(QDropEvent* event, qint16 state) {
-    dragData = event->mimeData();
-    qint32 effect = static_cast<qint32>(event->possibleActions());
-    qint16 button = ButtonMask(event->buttons());
-    qint16 shift = ShiftState(event->modifiers());
-    dragPosition = event->position();
-    float x = static_cast<float>(dragPosition.x());
-    float y = static_cast<float>(dragPosition.y());
-    emit OLEDragOver(dragData, effect, button, shift, x, y, state);
-    if (AcceptEffect(event, effect)) {
-        event->accept();
-    } else if (state == DragEnter) {
-        // Keep receiving the over events: the host may accept at another spot.
-        event->setDropAction(Qt::IgnoreAction);
-        event->accept();
-    } else {
-        event->ignore();
-    }
-}
-
 void ctlFrameWrap::dragEnterEvent(QDragEnterEvent* event) {
-    ForwardDragOver(event, DragEnter);
+    oleDrag.DragEnter(event, event->position());
 }
 
 void ctlFrameWrap::dragMoveEvent(QDragMoveEvent* event) {
-    ForwardDragOver(event, DragOver);
+    oleDrag.DragMove(event, event->position());
 }
 
 void ctlFrameWrap::dragLeaveEvent(QDragLeaveEvent*) {
-    qint32 effect = 0;
-    qint16 button = 0;
-    qint16 shift = 0;
-    float x = static_cast<float>(dragPosition.x());
-    float y = static_cast<float>(dragPosition.y());
-    qint16 state = DragLeave;
-    const QMimeData* data = dragData;
-    dragData = nullptr;
-    emit OLEDragOver(data, effect, button, shift, x, y, state);
+    oleDrag.DragLeave();
 }
 
 void ctlFrameWrap::dropEvent(QDropEvent* event) {
-    dragData = nullptr;
-    qint32 effect = static_cast<qint32>(event->possibleActions());
-    qint16 button = ButtonMask(event->buttons());
-    qint16 shift = ShiftState(event->modifiers());
-    float x = static_cast<float>(event->position().x());
-    float y = static_cast<float>(event->position().y());
-    emit OLEDragDrop(event->mimeData(), effect, button, shift, x, y);
-    if (AcceptEffect(event, effect)) {
-        event->accept();
-    } else {
-        event->ignore();
-    }
+    oleDrag.Drop(event, event->position());
 }
 
 }  // namespace controls

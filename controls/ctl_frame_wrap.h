@@ -7,7 +7,9 @@
 #include <QWidget>
 #include <cstdint>
 
+#include "spincontrol/container_input.h"
 #include "spincontrol/ole_colour.h"
+#include "spincontrol/ole_drag_forwarder.h"
 
 class QLabel;
 class QMimeData;
@@ -45,14 +47,26 @@ public:
     using OleColour = spincontrol::OleColour;
 
     // Mouse button and shift masks of the mouse events.
-    enum : std::int16_t { LeftButton = 1, RightButton = 2, MiddleButton = 4 };
-    enum : std::int16_t { ShiftMask = 1, CtrlMask = 2, AltMask = 4 };
+    enum : std::int16_t {
+        LeftButton = spincontrol::kLeftButtonMask,
+        RightButton = spincontrol::kRightButtonMask,
+        MiddleButton = spincontrol::kMiddleButtonMask
+    };
+    enum : std::int16_t {
+        ShiftMask = spincontrol::kShiftKeyMask,
+        CtrlMask = spincontrol::kCtrlKeyMask,
+        AltMask = spincontrol::kAltKeyMask
+    };
     // State of OLEDragOver.
-    enum : std::int16_t { DragEnter = 0, DragLeave = 1, DragOver = 2 };
+    enum : std::int16_t {
+        DragEnter = spincontrol::kDragEnterState,
+        DragLeave = spincontrol::kDragLeaveState,
+        DragOver = spincontrol::kDragOverState
+    };
 
     static constexpr OleColour kDefaultBackColor = spincontrol::kButtonFace;
     static constexpr OleColour kDefaultForeColor = 0x80000012u;  // button text
-    static constexpr std::int16_t kCustomPointer = 99;
+    static constexpr std::int16_t kCustomPointer = spincontrol::kCustomPointerValue;
     static inline const QString kDefaultCaption = QStringLiteral("Label1");
 
     // Space kept free between the lines and children placed by a layout.
@@ -138,7 +152,6 @@ private:
     void ApplyPointer();
     bool isOverChild(const QPointF& position) const;
     bool FilterLabelMouse(QEvent* event);
-    void ForwardDragOver(QDropEvent* event, qint16 state);
     void Changed(const char* propertyName);
 
     QLabel* label1 = nullptr;
@@ -154,8 +167,7 @@ private:
     bool framePressed = false;
     bool frameClickPending = false;
     bool labelClickPending = false;
-    const QMimeData* dragData = nullptr;  // of the drag over the frame, until it leaves
-    QPointF dragPosition;
+    spincontrol::OleDragForwarder oleDrag;
 };
 
 }  // namespace controls

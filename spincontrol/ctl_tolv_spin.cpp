@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCursor>
-#include <QDrag>
 #include <QDragEnterEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -11,114 +10,18 @@
 #include <limits>
 
 #include "spincontrol/property_bag.h"
-#include "spincontrol/spin_drag_data.h"
 
 namespace spincontrol {
 
 namespace {
 
-qint16 ButtonMask(Qt::MouseButtons buttons) {
-    qint16 mask = 0;
-    if (buttons & Qt::LeftButton) {
-        mask |= ctlTolv_spin::LeftButton;
-    }
-    if (buttons & Qt::RightButton) {
-        mask |= ctlTolv_spin::RightButton;
-    }
-    if (buttons & Qt::MiddleButton) {
-        mask |= ctlTolv_spin::MiddleButton;
-    }
-    return mask;
-}
-
-qint16 ShiftState(Qt::KeyboardModifiers modifiers) {
-    qint16 mask = 0;
-    if (modifiers & Qt::ShiftModifier) {
-        mask |= ctlTolv_spin::ShiftMask;
-    }
-    if (modifiers & Qt::ControlModifier) {
-        mask |= ctlTolv_spin::CtrlMask;
-    }
-    if (modifiers & Qt::AltModifier) {
-        mask |= ctlTolv_spin::AltMask;
-    }
-    return mask;
-}
-
-bool IsPointerValue(int value) {
-    return (value >= 0 && value <= 15) || value == ctlTolv_spin::kCustomPointer;
-}
-
-// The standard pointer shapes 1 to 15. "Icon" (4) has no counterpart and shows the arrow.
-Qt::CursorShape ShapeOfPointer(int value) {
-    static constexpr Qt::CursorShape kShapes[] = {
-        Qt::ArrowCursor,     Qt::ArrowCursor,     Qt::CrossCursor,     Qt::IBeamCursor,
-        Qt::ArrowCursor,     Qt::SizeAllCursor,   Qt::SizeBDiagCursor, Qt::SizeVerCursor,
-        Qt::SizeFDiagCursor, Qt::SizeHorCursor,   Qt::UpArrowCursor,   Qt::WaitCursor,
-        Qt::ForbiddenCursor, Qt::BusyCursor,      Qt::WhatsThisCursor, Qt::SizeAllCursor,
-    };
-    return kShapes[value];
-}
-
 SpinHalf OtherHalf(SpinHalf half) {
     return half == SpinHalf::Up ? SpinHalf::Down : SpinHalf::Up;
 }
 
-// Values read back from a property store, which may hold anything: a value of the wrong
-// kind or out of range reads as the default.
-std::int16_t ReadShort(const PropertyBag& bag, const QString& name, std::int16_t fallback) {
-    bool ok = false;
-    const qlonglong value = bag.ReadProperty(name, fallback).toLongLong(&ok);
-    if (!ok || value < std::numeric_limits<std::int16_t>::min() ||
-        value > std::numeric_limits<std::int16_t>::max()) {
-        return fallback;
-    }
-    return static_cast<std::int16_t>(value);
-}
-
-OleColour ReadColour(const PropertyBag& bag, const QString& name, OleColour fallback) {
-    bool ok = false;
-    const qlonglong value =
-        bag.ReadProperty(name, QVariant::fromValue<quint32>(fallback)).toLongLong(&ok);
-    if (!ok || value < std::numeric_limits<std::int32_t>::min() ||
-        value > std::numeric_limits<std::uint32_t>::max()) {
-        return fallback;
-    }
-    return static_cast<OleColour>(value);
-}
-
-bool ReadBool(const PropertyBag& bag, const QString& name, bool fallback) {
-    const QVariant value = bag.ReadProperty(name, fallback);
-    return value.canConvert<bool>() ? value.toBool() : fallback;
-}
-
-QPixmap ReadPicture(const PropertyBag& bag, const QString& name) {
-    const QVariant value = bag.ReadProperty(name, QVariant());
-    return value.canConvert<QPixmap>() ? value.value<QPixmap>() : QPixmap();
-}
-
-// Picks the single action a drop carries from the effects the host allows.
-bool AcceptEffect(QDropEvent* event, qint32 effect) {
-    const Qt::DropActions chosen = Qt::DropActions(effect) & event->possibleActions();
-    if (!chosen) {
-        return false;
-    }
-    Qt::DropAction action = event->proposedAction();
-    if (!chosen.testFlag(action)) {
-        for (Qt::DropAction candidate : {Qt::CopyAction, Qt::MoveAction, Qt::LinkAction}) {
-            if (chosen.testFlag(candidate)) {
-                action = candidate;
-                break;
-            }
-        }
-    }
-    event->setDropAction(action);
-    return true;
-}
-
 }  // namespace
 
-ctlTolv_spin::ctlTolv_spin(QWidget* parent) : QWidget(parent) {
+ctlTolv_spin::ctlTolv_spin(QWidget* parent) : QWidget(parent), oleDrag(OleDragSignalsOf(*this)) {
     // Moves without a button still choose the pointer and raise MouseMove.
     setMouseTracking(true);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -272,92 +175,51 @@ void ctlTolv_spin::SetupMouseIcons(const QPixmap& NormalCur, const QPixmap& UpCu
 }
 
 void ctlTolv_spin::OLEDrag() {
-    auto* data = new SpinDragData;
-    QPointer<ctlTolv_spin> alive(this);
-    data->setRequestHandler([alive](SpinDragData& requested, const QString& mimeType) {
-        if (alive) {
-            qint16 format = SpinDragData::FormatNumber(mimeType);
-            emit alive->OLESetData(&requested, format);
-        }
-    });
-    qint32 allowedEffects = 0;
-    emit OLEStartDrag(data, allowedEffects);
-    if (!alive) {
-        delete data;
-        return;
-    }
-    const Qt::DropActions allowed =
-        Qt::DropActions(allowedEffects) & (Qt::CopyAction | Qt::MoveAction | Qt::LinkAction);
-    if (!allowed || data->formats().isEmpty()) {
-        // Nothing to drag: the drag ends before it starts.
-        delete data;
-        qint32 effect = 0;
-        emit OLECompleteDrag(effect);
-        return;
-    }
-    auto* drag = new QDrag(this);
-    drag->setMimeData(data);
-    connect(drag, &QDrag::actionChanged, this, [this](Qt::DropAction action) {
-        qint32 effect = action == Qt::IgnoreAction ? 0 : static_cast<qint32>(action);
-        bool defaultCursors = true;
-        emit OLEGiveFeedback(effect, defaultCursors);
-    });
-    const Qt::DropAction result = drag->exec(allowed);
-    if (!alive) {
-        return;
-    }
-    qint32 effect = result == Qt::IgnoreAction ? 0 : static_cast<qint32>(result);
-    emit OLECompleteDrag(effect);
+    oleDrag.StartDrag(*this);
 }
 
 // ---- persistence -------------------------------------------------------------------------
 
 void ctlTolv_spin::WriteProperties(PropertyBag& bag) const {
-    auto colour = [](OleColour value) { return QVariant::fromValue<quint32>(value); };
-    auto integer16 = [](std::int16_t value) { return QVariant::fromValue<qint16>(value); };
-    auto picture = [](const QPixmap& value) {
-        return value.isNull() ? QVariant() : QVariant::fromValue(value);
-    };
-    bag.WriteProperty("BackColor", colour(backColor), colour(kDefaultBackColor));
+    bag.WriteColour("BackColor", backColor, kDefaultBackColor);
     bag.WriteProperty("Enabled", Enabled(), true);
-    bag.WriteProperty("MouseIcon", picture(mouseIcon), QVariant());
-    bag.WriteProperty("MousePointer", integer16(mousePointer), integer16(0));
-    bag.WriteProperty("OLEDropMode", integer16(oleDropMode), integer16(0));
+    bag.WritePicture("MouseIcon", mouseIcon);
+    bag.WriteShort("MousePointer", mousePointer, 0);
+    bag.WriteShort("OLEDropMode", oleDropMode, 0);
     bag.WriteProperty("SpinOrientation", QVariant::fromValue<qint32>(spinOrientation),
                       QVariant::fromValue<qint32>(Vert));
-    bag.WriteProperty("LightColor", colour(lightColor), colour(kDefaultLightColor));
-    bag.WriteProperty("ShadeColor", colour(shadeColor), colour(kDefaultShadeColor));
-    bag.WriteProperty("ArrowColor", colour(arrowColor), colour(kDefaultArrowColor));
-    bag.WriteProperty("ArrowFlashColor", colour(arrowFlashColor),
-                      colour(kDefaultArrowFlashColor));
-    bag.WriteProperty("MouseIconUP", picture(mouseIconUP), QVariant());
-    bag.WriteProperty("MouseIconDOWN", picture(mouseIconDOWN), QVariant());
-    bag.WriteProperty("BorderStyle", integer16(borderStyle), integer16(0));
-    bag.WriteProperty("TDThickness", integer16(tdThickness), integer16(kDefaultTDThickness));
-    bag.WriteProperty("Delay", integer16(delay), integer16(kDefaultDelay));
+    bag.WriteColour("LightColor", lightColor, kDefaultLightColor);
+    bag.WriteColour("ShadeColor", shadeColor, kDefaultShadeColor);
+    bag.WriteColour("ArrowColor", arrowColor, kDefaultArrowColor);
+    bag.WriteColour("ArrowFlashColor", arrowFlashColor, kDefaultArrowFlashColor);
+    bag.WritePicture("MouseIconUP", mouseIconUP);
+    bag.WritePicture("MouseIconDOWN", mouseIconDOWN);
+    bag.WriteShort("BorderStyle", borderStyle, 0);
+    bag.WriteShort("TDThickness", tdThickness, kDefaultTDThickness);
+    bag.WriteShort("Delay", delay, kDefaultDelay);
 }
 
 void ctlTolv_spin::ReadProperties(const PropertyBag& bag) {
     // Loading sets the fields without drawing: the show or resize that follows redraws.
-    backColor = ReadColour(bag, "BackColor", kDefaultBackColor);
-    setEnabled(ReadBool(bag, "Enabled", true));  // the window's own setter: no report
-    mouseIcon = ReadPicture(bag, "MouseIcon");
-    const std::int16_t pointer = ReadShort(bag, "MousePointer", 0);
+    backColor = bag.ReadColour("BackColor", kDefaultBackColor);
+    setEnabled(bag.ReadBool("Enabled", true));  // the window's own setter: no report
+    mouseIcon = bag.ReadPicture("MouseIcon");
+    const std::int16_t pointer = bag.ReadShort("MousePointer", 0);
     mousePointer = IsPointerValue(pointer) ? pointer : 0;
-    const std::int16_t dropMode = ReadShort(bag, "OLEDropMode", 0);
+    const std::int16_t dropMode = bag.ReadShort("OLEDropMode", 0);
     oleDropMode = (dropMode == 0 || dropMode == 1) ? dropMode : 0;
-    const std::int16_t orientation = ReadShort(bag, "SpinOrientation", Vert);
+    const std::int16_t orientation = bag.ReadShort("SpinOrientation", Vert);
     spinOrientation = orientation == Horiz ? Horiz : Vert;
-    lightColor = ReadColour(bag, "LightColor", kDefaultLightColor);
-    shadeColor = ReadColour(bag, "ShadeColor", kDefaultShadeColor);
-    arrowColor = ReadColour(bag, "ArrowColor", kDefaultArrowColor);
-    arrowFlashColor = ReadColour(bag, "ArrowFlashColor", kDefaultArrowFlashColor);
-    mouseIconUP = ReadPicture(bag, "MouseIconUP");
-    mouseIconDOWN = ReadPicture(bag, "MouseIconDOWN");
-    const std::int16_t border = ReadShort(bag, "BorderStyle", 0);
+    lightColor = bag.ReadColour("LightColor", kDefaultLightColor);
+    shadeColor = bag.ReadColour("ShadeColor", kDefaultShadeColor);
+    arrowColor = bag.ReadColour("ArrowColor", kDefaultArrowColor);
+    arrowFlashColor = bag.ReadColour("ArrowFlashColor", kDefaultArrowFlashColor);
+    mouseIconUP = bag.ReadPicture("MouseIconUP");
+    mouseIconDOWN = bag.ReadPicture("MouseIconDOWN");
+    const std::int16_t border = bag.ReadShort("BorderStyle", 0);
     borderStyle = (border == 0 || border == 1) ? border : 0;
-    tdThickness = ReadShort(bag, "TDThickness", kDefaultTDThickness);
-    delay = ReadShort(bag, "Delay", kDefaultDelay);
+    tdThickness = bag.ReadShort("TDThickness", kDefaultTDThickness);
+    delay = bag.ReadShort("Delay", kDefaultDelay);
     setAcceptDrops(oleDropMode == 1);
     ApplyPointer();
 }
@@ -383,11 +245,10 @@ SpinLayout ctlTolv_spin::layout() const {
 void ctlTolv_spin::FillPolygon(QImage& surface, const PixelPolygon& polygon,
                                const QColor& colour) const {
     const QRgb rgb = colour.rgb();
-    RasterizePolygon(polygon, surface.width(), surface.height(),
-                     [&](int y, int xFirst, int xLast) {
-                         auto* line = reinterpret_cast<QRgb*>(surface.scanLine(y));
-                         std::fill(line + xFirst, line + xLast + 1, rgb);
-                     });
+    RasterizePolygon(polygon, surface.width(), surface.height(), [&](int y, int xFirst, int xLast) {
+        auto* line = reinterpret_cast<QRgb*>(surface.scanLine(y));
+        std::fill(line + xFirst, line + xLast + 1, rgb);
+    });
 }
 
 void ctlTolv_spin::DrawHalf(QImage& surface, SpinHalf half, OleColour arrow,
@@ -478,14 +339,7 @@ void ctlTolv_spin::SetWindowPointerPicture(const QPixmap& picture) {
 }
 
 void ctlTolv_spin::ApplyPointer() {
-    if (mousePointer == 0) {
-        unsetCursor();
-    } else if (mousePointer == kCustomPointer) {
-        setCursor(windowPointerPicture.isNull() ? QCursor(Qt::ArrowCursor)
-                                                : QCursor(windowPointerPicture));
-    } else {
-        setCursor(ShapeOfPointer(mousePointer));
-    }
+    ShowPointer(*this, mousePointer, windowPointerPicture);
 }
 
 // ---- stepping ----------------------------------------------------------------------------
@@ -522,8 +376,8 @@ void ctlTolv_spin::mousePressEvent(QMouseEvent* event) {
 
 void ctlTolv_spin::mouseReleaseEvent(QMouseEvent* event) {
     const QPointF p = toClient(event->position());
-    Release(ButtonMask(event->button()), ShiftState(event->modifiers()),
-            static_cast<float>(p.x()), static_cast<float>(p.y()));
+    Release(ButtonMask(event->button()), ShiftState(event->modifiers()), static_cast<float>(p.x()),
+            static_cast<float>(p.y()));
 }
 
 void ctlTolv_spin::mouseMoveEvent(QMouseEvent* event) {
@@ -648,60 +502,20 @@ void ctlTolv_spin::Release(qint16 button, qint16 shift, float x, float y) {
 
 // ---- drag and drop -----------------------------------------------------------------------
 
-void ctlTolv_spin::ForwardDragOver(QDropEvent* event, qint16 state) {
-    dragData = event->mimeData();
-    qint32 effect = static_cast<qint32>(event->possibleActions());
-    qint16 button = ButtonMask(event->buttons());
-    qint16 shift = ShiftState(event->modifiers());
-    dragPosition = toClient(event->position());
-    float x = static_cast<float>(dragPosition.x());
-    float y = static_cast<float>(dragPosition.y());
-    emit OLEDragOver(dragData, effect, button, shift, x, y, state);
-    if (AcceptEffect(event, effect)) {
-        event->accept();
-    } else if (state == DragEnter) {
-        // Keep receiving the over events: the host may accept at another spot.
-        event->setDropAction(Qt::IgnoreAction);
-        event->accept();
-    } else {
-        event->ignore();
-    }
-}
-
 void ctlTolv_spin::dragEnterEvent(QDragEnterEvent* event) {
-    ForwardDragOver(event, DragEnter);
+    oleDrag.DragEnter(event, toClient(event->position()));
 }
 
 void ctlTolv_spin::dragMoveEvent(QDragMoveEvent* event) {
-    ForwardDragOver(event, DragOver);
+    oleDrag.DragMove(event, toClient(event->position()));
 }
 
 void ctlTolv_spin::dragLeaveEvent(QDragLeaveEvent*) {
-    qint32 effect = 0;
-    qint16 button = 0;
-    qint16 shift = 0;
-    float x = static_cast<float>(dragPosition.x());
-    float y = static_cast<float>(dragPosition.y());
-    qint16 state = DragLeave;
-    const QMimeData* data = dragData;
-    dragData = nullptr;
-    emit OLEDragOver(data, effect, button, shift, x, y, state);
+    oleDrag.DragLeave();
 }
 
 void ctlTolv_spin::dropEvent(QDropEvent* event) {
-    dragData = nullptr;
-    qint32 effect = static_cast<qint32>(event->possibleActions());
-    qint16 button = ButtonMask(event->buttons());
-    qint16 shift = ShiftState(event->modifiers());
-    const QPointF p = toClient(event->position());
-    float x = static_cast<float>(p.x());
-    float y = static_cast<float>(p.y());
-    emit OLEDragDrop(event->mimeData(), effect, button, shift, x, y);
-    if (AcceptEffect(event, effect)) {
-        event->accept();
-    } else {
-        event->ignore();
-    }
+    oleDrag.Drop(event, toClient(event->position()));
 }
 
 }  // namespace spincontrol

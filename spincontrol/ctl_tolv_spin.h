@@ -1,12 +1,14 @@
 #pragma once
 
-#include <QPixmap>
 #include <QImage>
+#include <QPixmap>
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
 
+#include "spincontrol/container_input.h"
 #include "spincontrol/ole_colour.h"
+#include "spincontrol/ole_drag_forwarder.h"
 #include "spincontrol/spin_geometry.h"
 #include "spincontrol/tolvspin_export.h"
 
@@ -37,8 +39,8 @@ class TOLVSPIN_EXPORT ctlTolv_spin : public QWidget {
     Q_PROPERTY(int MousePointer READ MousePointer WRITE setMousePointer)
     Q_PROPERTY(int OLEDropMode READ OLEDropMode WRITE setOLEDropMode)
     Q_PROPERTY(int BorderStyle READ BorderStyle WRITE setBorderStyle)
-    Q_PROPERTY(SpinOrientationConstants SpinOrientation READ SpinOrientation WRITE
-                   setSpinOrientation)
+    Q_PROPERTY(
+        SpinOrientationConstants SpinOrientation READ SpinOrientation WRITE setSpinOrientation)
     Q_PROPERTY(uint LightColor READ LightColor WRITE setLightColor)
     Q_PROPERTY(uint ShadeColor READ ShadeColor WRITE setShadeColor)
     Q_PROPERTY(uint ArrowColor READ ArrowColor WRITE setArrowColor)
@@ -54,10 +56,22 @@ public:
     Q_ENUM(SpinOrientationConstants)
 
     // Mouse button and shift masks of the mouse events.
-    enum : std::int16_t { LeftButton = 1, RightButton = 2, MiddleButton = 4 };
-    enum : std::int16_t { ShiftMask = 1, CtrlMask = 2, AltMask = 4 };
+    enum : std::int16_t {
+        LeftButton = kLeftButtonMask,
+        RightButton = kRightButtonMask,
+        MiddleButton = kMiddleButtonMask
+    };
+    enum : std::int16_t {
+        ShiftMask = kShiftKeyMask,
+        CtrlMask = kCtrlKeyMask,
+        AltMask = kAltKeyMask
+    };
     // State of OLEDragOver.
-    enum : std::int16_t { DragEnter = 0, DragLeave = 1, DragOver = 2 };
+    enum : std::int16_t {
+        DragEnter = kDragEnterState,
+        DragLeave = kDragLeaveState,
+        DragOver = kDragOverState
+    };
 
     static constexpr OleColour kDefaultBackColor = kButtonFace;
     static constexpr OleColour kDefaultLightColor = k3DHighlight;
@@ -66,7 +80,7 @@ public:
     static constexpr OleColour kDefaultArrowFlashColor = k3DHighlight;
     static constexpr std::int16_t kDefaultTDThickness = 1;
     static constexpr std::int16_t kDefaultDelay = 200;
-    static constexpr std::int16_t kCustomPointer = 99;
+    static constexpr std::int16_t kCustomPointer = kCustomPointerValue;
 
     explicit ctlTolv_spin(QWidget* parent = nullptr);
     ~ctlTolv_spin() override;
@@ -130,10 +144,10 @@ signals:
     void MouseMove(qint16 Button, qint16 Shift, float x, float Y);
     void MouseUp(qint16 Button, qint16 Shift, float x, float Y);
     void OLECompleteDrag(qint32& Effect);
-    void OLEDragDrop(const QMimeData* Data, qint32& Effect, qint16& Button, qint16& Shift,
-                     float& x, float& Y);
-    void OLEDragOver(const QMimeData* Data, qint32& Effect, qint16& Button, qint16& Shift,
-                     float& x, float& Y, qint16& State);
+    void OLEDragDrop(const QMimeData* Data, qint32& Effect, qint16& Button, qint16& Shift, float& x,
+                     float& Y);
+    void OLEDragOver(const QMimeData* Data, qint32& Effect, qint16& Button, qint16& Shift, float& x,
+                     float& Y, qint16& State);
     void OLEGiveFeedback(qint32& Effect, bool& DefaultCursors);
     void OLESetData(QMimeData* Data, qint16& DataFormat);
     void OLEStartDrag(QMimeData* Data, qint32& AllowedEffects);
@@ -188,7 +202,6 @@ private:
     SpinLayout layout() const;
     bool acceptsShort(int value);
     void Changed(const char* propertyName);
-    void ForwardDragOver(QDropEvent* event, qint16 state);
 
     OleColour backColor = kDefaultBackColor;
     std::int16_t mousePointer = 0;
@@ -218,8 +231,7 @@ private:
     QPixmap windowPointerPicture;
     QImage persistentImage;  // the plain picture, repainted from by the window
     QImage screenImage;      // what is visible: the plain picture plus any flash
-    const QMimeData* dragData = nullptr;  // of the drag over the control, until it leaves
-    QPointF dragPosition;
+    OleDragForwarder oleDrag;
 };
 
 }  // namespace spincontrol

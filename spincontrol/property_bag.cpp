@@ -2,6 +2,7 @@
 
 #include <QPixmap>
 #include <algorithm>
+#include <limits>
 
 namespace spincontrol {
 
@@ -41,6 +42,56 @@ QVariant PropertyBag::ReadProperty(const QString& name, const QVariant& defaultV
     auto found = std::find_if(entries_.begin(), entries_.end(),
                               [&](const auto& entry) { return entry.first == name; });
     return found != entries_.end() ? found->second : defaultValue;
+}
+
+void PropertyBag::WriteShort(const QString& name, std::int16_t value, std::int16_t defaultValue) {
+    WriteProperty(name, QVariant::fromValue<qint16>(value),
+                  QVariant::fromValue<qint16>(defaultValue));
+}
+
+void PropertyBag::WriteColour(const QString& name, OleColour value, OleColour defaultValue) {
+    WriteProperty(name, QVariant::fromValue<quint32>(value),
+                  QVariant::fromValue<quint32>(defaultValue));
+}
+
+void PropertyBag::WritePicture(const QString& name, const QPixmap& picture) {
+    WriteProperty(name, picture.isNull() ? QVariant() : QVariant::fromValue(picture), QVariant());
+}
+
+std::int16_t PropertyBag::ReadShort(const QString& name, std::int16_t fallback) const {
+    bool ok = false;
+    const qlonglong value = ReadProperty(name, fallback).toLongLong(&ok);
+    if (!ok || value < std::numeric_limits<std::int16_t>::min() ||
+        value > std::numeric_limits<std::int16_t>::max()) {
+        return fallback;
+    }
+    return static_cast<std::int16_t>(value);
+}
+
+OleColour PropertyBag::ReadColour(const QString& name, OleColour fallback) const {
+    bool ok = false;
+    const qlonglong value =
+        ReadProperty(name, QVariant::fromValue<quint32>(fallback)).toLongLong(&ok);
+    if (!ok || value < std::numeric_limits<std::int32_t>::min() ||
+        value > std::numeric_limits<std::uint32_t>::max()) {
+        return fallback;
+    }
+    return static_cast<OleColour>(value);
+}
+
+bool PropertyBag::ReadBool(const QString& name, bool fallback) const {
+    const QVariant value = ReadProperty(name, fallback);
+    return value.canConvert<bool>() ? value.toBool() : fallback;
+}
+
+QString PropertyBag::ReadText(const QString& name, const QString& fallback) const {
+    const QVariant value = ReadProperty(name, fallback);
+    return value.canConvert<QString>() ? value.toString() : fallback;
+}
+
+QPixmap PropertyBag::ReadPicture(const QString& name) const {
+    const QVariant value = ReadProperty(name, QVariant());
+    return value.canConvert<QPixmap>() ? value.value<QPixmap>() : QPixmap();
 }
 
 bool PropertyBag::contains(const QString& name) const {
