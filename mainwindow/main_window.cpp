@@ -29,6 +29,10 @@ constexpr int kArrowFlashRed = 255;
 constexpr int kSpinTDThickness = 2;
 constexpr int kPointerArrow = 1;
 constexpr int kPointerUpArrow = 10;
+constexpr int kNoLengthLimit = 32767;  // QLineEdit's own default
+// The Delete key types this control character on X11 and Wayland; it edits, like
+// Backspace, and is no character for the key filter.
+constexpr char32_t kDeleteCharacter = 0x7F;
 
 QColor ColourOf(std::uint32_t bgr) {
     return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
@@ -75,6 +79,20 @@ constexpr SpinRow kSpinRows[] = {
     {"spn_crank_length", Field::txt_crank_length},
     {"spn_tyre_circ", Field::txt_tyre_circ},
 };
+
+// A press or release of the left button, told apart from every other event.
+enum class LeftButtonEvent { None, Press, Release };
+
+LeftButtonEvent LeftButtonEventOf(const QEvent* event) {
+    const bool isPress = event->type() == QEvent::MouseButtonPress;
+    if (!isPress && event->type() != QEvent::MouseButtonRelease) {
+        return LeftButtonEvent::None;
+    }
+    if (static_cast<const QMouseEvent*>(event)->button() != Qt::LeftButton) {
+        return LeftButtonEvent::None;
+    }
+    return isPress ? LeftButtonEvent::Press : LeftButtonEvent::Release;
+}
 
 // Boxes whose focus makes "Air Density ->" the default button.
 bool IsAtmospheric(Field field) {
@@ -367,7 +385,13 @@ void MainWindow::Refresh() {
     for (Field field : MainWindowModel::AllFields()) {
         BoxView& view = boxes_[static_cast<std::size_t>(field)];
         const TextBox& box = model_.Box(field);
-        const int maxLength = box.maxLength > 0 ? box.maxLength : 32767;
+        int maxLength = box.maxLength > 0 ? box.maxLength : kNoLengthLimit;
+        // The limit stops typing only. A longer text (a computed value, or a typed one
+        // that a change of sign has put over the gradient's limit) is shown whole:
+        // QLineEdit would cut it, and the box would no longer show the model's value.
+        if (box.text.size() > static_cast<std::size_t>(maxLength)) {
+            maxLength = std::max(maxLength, static_cast<int>(Text(box.text).size()));
+        }
         if (view.maxLength != maxLength) {
             view.edit->setMaxLength(maxLength);
             view.maxLength = maxLength;
@@ -587,7 +611,7 @@ bool MainWindow::BoxKeyPress(Field field, QLineEdit* edit, QKeyEvent* event) {
         return false;
     }
     const char32_t key = typed.front();
-    if (key < 32 && key != core::kBackspaceKey) {
+    if ((key < 32 && key != core::kBackspaceKey) || key == kDeleteCharacter) {
         return false;
     }
     const KeyRules rules = MainWindowModel::KeyRulesOf(field);
@@ -691,12 +715,12 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     const bool isComputedPanel =
         watched == ui->fra_speed || watched == ui->fra_distance || watched == ui->fra_time;
     if (isComputedPanel && !static_cast<QWidget*>(watched)->isEnabled()) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
+        const LeftButtonEvent left = LeftButtonEventOf(event);
+        if (left == LeftButtonEvent::Press) {
             pressedClickable_ = watched;
             return true;
         }
-        if (event->type() == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton) {
+        if (left == LeftButtonEvent::Release) {
             const bool clicked = pressedClickable_ == watched;
             pressedClickable_ = nullptr;
             if (clicked) {
@@ -711,12 +735,13 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         std::find_if(clickables_.begin(), clickables_.end(),
                      [watched](const auto& entry) { return entry.first == watched; });
     if (clickable != clickables_.end()) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
+        const LeftButtonEvent left = LeftButtonEventOf(event);
+        if (left == LeftButtonEvent::Press) {
             pressedClickable_ = watched;
             return true;
         }
-        if (event->type() == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton) {
+        if (left == LeftButtonEvent::Release) {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
             const bool inside =
                 static_cast<QWidget*>(watched)->rect().contains(mouse->position().toPoint());
             const bool clicked = pressedClickable_ == watched && inside;

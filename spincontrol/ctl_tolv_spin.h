@@ -52,7 +52,7 @@ class TOLVSPIN_EXPORT ctlTolv_spin : public QWidget {
     Q_PROPERTY(int Delay READ Delay WRITE setDelay)
 
 public:
-    enum SpinOrientationConstants { Vert = 0, Horiz = 1 };
+    enum SpinOrientationConstants : int { Vert = 0, Horiz = 1 };
     Q_ENUM(SpinOrientationConstants)
 
     // Mouse button and shift masks of the mouse events.
