@@ -152,6 +152,54 @@ TEST_P(MainWindowView, ARefusedKeyBeepsAndLeavesNoCharacter) {
     EXPECT_EQ(feedback.beeps, 4);
 }
 
+TEST_P(MainWindowView, EditingKeysEditWithoutABeep) {
+    // As the desktop sends them: Delete and Backspace carry control characters as text.
+    struct EditingKey {
+        Qt::Key key;
+        char16_t text;
+        int caret;
+        const char* expected;
+    };
+    const EditingKey keys[] = {
+        {Qt::Key_Delete, 0x7F, 0, ".25"},
+        {Qt::Key_Backspace, 0x08, 4, "1.2"},
+    };
+    for (const EditingKey& editing : keys) {
+        SetBox("txt_CD", "1.25");
+        QLineEdit* box = Box("txt_CD");
+        box->setFocus(Qt::TabFocusReason);
+        box->setCursorPosition(editing.caret);
+        QKeyEvent press(QEvent::KeyPress, editing.key, Qt::NoModifier,
+                        QString(QChar(editing.text)));
+        QApplication::sendEvent(box, &press);
+        EXPECT_EQ(BoxText("txt_CD"), N(editing.expected)) << editing.key;
+    }
+    EXPECT_EQ(feedback.beeps, 0);
+}
+
+TEST_P(MainWindowView, AComputedValueLongerThanItsBoxIsShownWhole) {
+    // 99 h at 99 mph: the computed distance has more characters than the box takes by hand.
+    Type("txt_hrs", "99");
+    Type("txt_mph", "99");
+    PressCalculate();
+    EXPECT_EQ(BoxText("txt_dist_km"), N("15773.18"));
+    EXPECT_EQ(BoxText("txt_dist_miles"), N("9801.00"));
+    EXPECT_EQ(model.txt_dist_km.text, N("15773.18"));
+}
+
+TEST_P(MainWindowView, TheGradientKeepsItsWholeTextWhenItsSignChanges) {
+    Type("txt_gradient", "-12.5");
+    // The minus sign typed over: the value loses its sign, the box keeps every digit.
+    Box("txt_gradient")->setSelection(0, 1);
+    QTest::keyClicks(Box("txt_gradient"), "3");
+    EXPECT_EQ(BoxText("txt_gradient"), N("312.5"));
+    EXPECT_EQ(model.txt_gradient.text, N("312.5"));
+    // The box is over its limit of 4: a further digit is not taken.
+    QTest::keyClick(Box("txt_gradient"), Qt::Key_End);
+    QTest::keyClicks(Box("txt_gradient"), "1");
+    EXPECT_EQ(BoxText("txt_gradient"), N("312.5"));
+}
+
 TEST_P(MainWindowView, AKeyReleaseStripsWhatCannotBelongToANumber) {
     // Pasted text is not filtered by key; the next released key cleans the gradient box.
     Box("txt_gradient")->setFocus();
