@@ -177,6 +177,10 @@ MainWindow::MainWindow(MainWindowModel& model, controls::Feedback& feedback, QWi
         policy.setRetainSizeWhenHidden(true);
         shared->setSizePolicy(policy);
     }
+    // Enter on a focused button presses that button; elsewhere it presses the default one.
+    for (QPushButton* button : findChildren<QPushButton*>()) {
+        button->setAutoDefault(true);
+    }
     SetDefaultButton(ui->cmd_calc);
     Refresh();
 }
@@ -372,9 +376,14 @@ void MainWindow::SizeResultLabels() {
         auto* label = findChild<QLabel*>(QLatin1String(widest.label));
         Q_ASSERT(label != nullptr);
         // A fixed size also spares the window a new layout whenever the text changes.
-        label->setFixedSize(
-            label->fontMetrics().horizontalAdvance(QString::fromUtf8(widest.text)) + 2,
-            label->sizeHint().height());
+        const QString text = QString::fromUtf8(widest.text);
+        label->setFixedSize(label->fontMetrics().horizontalAdvance(text) + 2,
+                            label->sizeHint().height());
+        for (LabelView& view : labels_) {
+            if (view.label == label) {
+                view.sizedForBytes = text.toUtf8().size();
+            }
+        }
     }
 }
 
@@ -408,6 +417,14 @@ void MainWindow::Refresh() {
         if (view.shown != view.source->caption) {
             view.label->setText(Text(view.source->caption));
             view.shown = view.source->caption;
+            // Widths fit every likely figure; a rarer, longer one widens its label for good.
+            if (view.source->caption.size() > view.sizedForBytes) {
+                view.sizedForBytes = view.source->caption.size();
+                const int needed = view.label->sizeHint().width();
+                if (needed > view.label->maximumWidth()) {
+                    view.label->setFixedWidth(needed);
+                }
+            }
         }
         if (view.label->isVisibleTo(view.label->parentWidget()) != view.source->visible) {
             view.label->setVisible(view.source->visible);

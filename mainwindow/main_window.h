@@ -64,6 +64,8 @@ private:
         QLabel* label = nullptr;
         const Label* source = nullptr;
         std::string shown;
+        // The longest caption its width was made for; a longer one is measured.
+        std::size_t sizedForBytes = 0;
     };
     struct PanelView {
         controls::ctlFrameWrap* frame = nullptr;

@@ -185,6 +185,9 @@ TEST_P(MainWindowView, AComputedValueLongerThanItsBoxIsShownWhole) {
     EXPECT_EQ(BoxText("txt_dist_km"), N("15773.18"));
     EXPECT_EQ(BoxText("txt_dist_miles"), N("9801.00"));
     EXPECT_EQ(model.txt_dist_km.text, N("15773.18"));
+    // The energy over 99 hours is wider than the likely figures its label was sized for.
+    auto* kcal = window->findChild<QLabel*>("lbl_kcal");
+    EXPECT_GE(kcal->width(), kcal->sizeHint().width()) << kcal->text().toStdString();
 }
 
 TEST_P(MainWindowView, TheGradientKeepsItsWholeTextWhenItsSignChanges) {
@@ -283,6 +286,14 @@ TEST_P(MainWindowView, EnterPressesTheDefaultButtonOfTheFocusedBox) {
     EXPECT_EQ(window->DefaultButton()->objectName(), QStringLiteral("cmd_calc"));
     QTest::keyClick(Box("txt_mph"), Qt::Key_Enter);
     EXPECT_EQ(Frame("fra_power")->Caption(), QStringLiteral("Power Required @  20 mph"));
+}
+
+TEST_P(MainWindowView, EnterOnAFocusedButtonPressesThatButton) {
+    auto* mode = window->findChild<QPushButton*>("cmd_calorie_source");
+    mode->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(mode, Qt::Key_Return);
+    EXPECT_EQ(mode->text(), QStringLiteral("Turbo"));
+    EXPECT_EQ(window->DefaultButton()->objectName(), QStringLiteral("cmd_calc"));
 }
 
 TEST_P(MainWindowView, DensityMethodShowsTheHumidityRowAndRecalculates) {
