@@ -37,8 +37,12 @@ struct ShownWindow {
     mainwindow::MainWindow window;
 };
 
-// "&Calculate" pressed with a speed that changes every time, so every result changes.
-void BM_WindowCalculateCycle(benchmark::State& state) {
+// "&Calculate" pressed with a speed that changes every time, so every result changes;
+// with the layout and repaint that the new texts ask for, or without them. On a desktop
+// the paint runs once per screen frame, whatever the number of steps.
+enum class Painting { Included, Left };
+
+void CalculateWithNewSpeeds(benchmark::State& state, Painting painting) {
     ShownWindow shown;
     auto* mph = shown.window.findChild<QLineEdit*>("txt_mph");
     auto* calculate = shown.window.findChild<QPushButton*>("cmd_calc");
@@ -47,24 +51,20 @@ void BM_WindowCalculateCycle(benchmark::State& state) {
         mph->setText(QString::number(speed));
         speed = speed == 40 ? 20 : speed + 1;
         calculate->click();
-        QApplication::processEvents();  // the layout and repaint requests of the new texts
+        if (painting == Painting::Included) {
+            QApplication::processEvents();
+        }
     }
+    QApplication::processEvents();
+}
+
+void BM_WindowCalculateCycle(benchmark::State& state) {
+    CalculateWithNewSpeeds(state, Painting::Included);
 }
 BENCHMARK(BM_WindowCalculateCycle)->Unit(benchmark::kMicrosecond);
 
-// The same without the layout and paint that follow: the cycle and the new texts set on
-// the widgets. On a desktop the paint runs once per screen frame, whatever the steps.
 void BM_WindowCycleBeforePainting(benchmark::State& state) {
-    ShownWindow shown;
-    auto* mph = shown.window.findChild<QLineEdit*>("txt_mph");
-    auto* calculate = shown.window.findChild<QPushButton*>("cmd_calc");
-    int speed = 20;
-    for (auto _ : state) {
-        mph->setText(QString::number(speed));
-        speed = speed == 40 ? 20 : speed + 1;
-        calculate->click();
-    }
-    QApplication::processEvents();
+    CalculateWithNewSpeeds(state, Painting::Left);
 }
 BENCHMARK(BM_WindowCycleBeforePainting)->Unit(benchmark::kMicrosecond);
 
