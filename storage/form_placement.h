@@ -1,0 +1,28 @@
+#pragma once
+
+// Where a window stood, remembered in an ini file as its top and left edges in twips.
+
+#include <filesystem>
+#include <string_view>
+
+namespace storage {
+
+constexpr int kTwipsPerPixel = 15;
+
+struct FormPlacement {
+    long topTwips = 0;
+    long leftTwips = 0;
+};
+
+// Both keys read with ReadIniString; a stored value that is not a number falls back to
+// its default (and a default that is not a number to 0).
+FormPlacement ReadFormPlacement(const std::filesystem::path& file, std::string_view section,
+                                std::string_view topKey, std::string_view leftKey,
+                                std::string_view defaultTop, std::string_view defaultLeft);
+
+// Writes both edges as decimal text.
+void WriteFormPlacement(const std::filesystem::path& file, std::string_view section,
+                        std::string_view topKey, std::string_view leftKey,
+                        const FormPlacement& placement);
+
+}  // namespace storage

@@ -1,0 +1,23 @@
+#pragma once
+
+// Settings files of the private-profile kind: "[section]" lines and "key=value" lines,
+// names matched without regard to letter case. A read comes back cut to 49 characters and
+// trimmed of spaces; a write keeps every section and key it does not touch.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace storage {
+
+// The stored value, or the default when the key or the file is absent; either cut to its
+// first 49 characters and trimmed. Never fails.
+std::string ReadIniString(std::string_view section, std::string_view key,
+                          std::string_view defaultValue, const std::filesystem::path& file);
+
+// Creates the file, section and key as needed, replaces an existing value in place and
+// saves the file whole (temporary file, then rename). False when the file cannot be saved.
+bool WriteIniString(std::string_view section, std::string_view key, std::string_view value,
+                    const std::filesystem::path& file);
+
+}  // namespace storage
