@@ -8,7 +8,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "controls/cls_form_manipulation.h"
 #include "controls/feedback.h"
+#include "controls/file_dialogs.h"
 #include "core/app_state.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/main_window_model.h"
@@ -24,8 +26,14 @@ public:
     }
 };
 
+class NoFileDialogs : public controls::FileDialogs {
+public:
+    controls::FileDialogResult Open(const controls::FileDialogRequest&) override { return {}; }
+    controls::FileDialogResult Save(const controls::FileDialogRequest&) override { return {}; }
+};
+
 struct ShownWindow {
-    ShownWindow() : model(app), window(model, feedback) {
+    ShownWindow() : model(app), window(model, feedback, forms, dialogs) {
         model.ApplyStartValues(mainwindow::StartValues{});
         window.Calculate();
         window.show();
@@ -33,6 +41,8 @@ struct ShownWindow {
     }
     core::AppState app;
     SilentFeedback feedback;
+    controls::clsFormManipulation forms;
+    NoFileDialogs dialogs;
     mainwindow::MainWindowModel model;
     mainwindow::MainWindow window;
 };

@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QLocale>
 
+#include "controls/cls_form_manipulation.h"
 #include "controls/qt_feedback.h"
+#include "controls/qt_file_dialogs.h"
 #include "core/app_state.h"
 #include "core/decimal_separator.h"
 #include "mainwindow/main_window.h"
@@ -25,8 +27,11 @@ int main(int argc, char* argv[]) {
 
     core::AppState app;
     mainwindow::MainWindowModel model(app);
-    mainwindow::MainWindow window(model, feedback);
+    controls::clsFormManipulation forms;
+    controls::QtFileDialogs dialogs;
+    mainwindow::MainWindow window(model, feedback, forms, dialogs);
     feedback.setParentWindow(&window);
+    dialogs.setParentWindow(&window);
     model.ApplyStartValues(mainwindow::StartValues{});
     window.Calculate();
     window.show();

@@ -149,8 +149,15 @@ constexpr WidestText kWidestTexts[] = {
 
 }  // namespace
 
-MainWindow::MainWindow(MainWindowModel& model, controls::Feedback& feedback, QWidget* parent)
-    : QMainWindow(parent), model_(model), feedback_(feedback), ui(new Ui::frm_windcalc) {
+MainWindow::MainWindow(MainWindowModel& model, controls::Feedback& feedback,
+                       controls::clsFormManipulation& forms, controls::FileDialogs& dialogs,
+                       QWidget* parent)
+    : QMainWindow(parent),
+      model_(model),
+      feedback_(feedback),
+      forms_(forms),
+      dialogs_(dialogs),
+      ui(new Ui::frm_windcalc) {
     ui->setupUi(this);
     model_.SetHooks(this);
 

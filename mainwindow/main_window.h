@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "controls/cls_form_manipulation.h"
 #include "controls/feedback.h"
+#include "controls/file_dialogs.h"
 #include "mainwindow/main_window_hooks.h"
 #include "mainwindow/main_window_model.h"
 
@@ -38,7 +40,10 @@ class MainWindow : public QMainWindow, private MainWindowHooks {
     Q_OBJECT
 
 public:
-    MainWindow(MainWindowModel& model, controls::Feedback& feedback, QWidget* parent = nullptr);
+    // forms is the program-wide clsFormManipulation instance; dialogs asks for files.
+    MainWindow(MainWindowModel& model, controls::Feedback& feedback,
+               controls::clsFormManipulation& forms, controls::FileDialogs& dialogs,
+               QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // Shows every text, state and colour of the model.
@@ -107,6 +112,8 @@ private:
 
     MainWindowModel& model_;
     controls::Feedback& feedback_;
+    controls::clsFormManipulation& forms_;
+    controls::FileDialogs& dialogs_;
     std::unique_ptr<Ui::frm_windcalc> ui;
     std::array<BoxView, 29> boxes_{};
     std::vector<LabelView> labels_;

@@ -21,6 +21,7 @@
 #include "mainwindow/main_window_model.h"
 #include "spincontrol/ctl_tolv_spin.h"
 #include "support/recording_feedback.h"
+#include "support/recording_file_dialogs.h"
 
 namespace mainwindow {
 namespace {
@@ -35,7 +36,7 @@ class MainWindowView : public ::testing::TestWithParam<char> {
 protected:
     MainWindowView() : separator_(GetParam()), model(app) {
         model.ApplyStartValues(StartValues{});
-        window = std::make_unique<MainWindow>(model, feedback);
+        window = std::make_unique<MainWindow>(model, feedback, forms, dialogs);
         window->Calculate();
         window->show();
         window->activateWindow();
@@ -87,6 +88,8 @@ protected:
     core::AppState app;
     MainWindowModel model;
     RecordingFeedback feedback;
+    controls::clsFormManipulation forms;
+    testsupport::RecordingFileDialogs dialogs;
     std::unique_ptr<MainWindow> window;
 };
 
