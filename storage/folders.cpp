@@ -1,0 +1,76 @@
+#include "storage/folders.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <system_error>
+
+namespace storage {
+
+namespace {
+
+// Whether a file can be made in the folder: a probe file is created and removed again.
+bool isWritableFolder(const std::filesystem::path& folder) {
+    const std::filesystem::path probe =
+        folder / (".vantrx-write-probe-" + std::to_string(::getpid()));
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        return false;
+    }
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return true;
+}
+
+}  // namespace
+
+std::string AddTrailingSeparator(std::string_view path, char separator) {
+    std::string result(path);
+    if (!result.empty() && result.back() != separator) {
+        result.push_back(separator);
+    }
+    return result;
+}
+
+std::string ParentFolder(std::string_view path, char separator) {
+    if (!path.empty() && path.back() == separator) {
+        path.remove_suffix(1);
+    }
+    const std::size_t last = path.rfind(separator);
+    if (last == std::string_view::npos) {
+        return {};
+    }
+    return std::string(path.substr(0, last + 1));
+}
+
+std::string SiblingFolder(std::string_view folder, std::string_view name, char separator) {
+    std::string sibling = AddTrailingSeparator(ParentFolder(folder, separator), separator);
+    sibling.append(name);
+    sibling.push_back(separator);
+    return sibling;
+}
+
+ProgramFolders ResolveProgramFolders(const std::filesystem::path& programFolder,
+                                     const std::filesystem::path& userConfigFolder) {
+    ProgramFolders folders;
+    // The folder as the file system spells it, links and "." or ".." resolved.
+    std::error_code error;
+    std::filesystem::path real = std::filesystem::weakly_canonical(programFolder, error);
+    if (error || real.empty()) {
+        real = programFolder;
+    }
+    if (!real.has_filename() && real.has_parent_path() && real != real.root_path()) {
+        real = real.parent_path();
+    }
+    folders.program = real;
+    folders.resources = real.parent_path() / "resources";
+    if (isWritableFolder(real)) {
+        folders.settings = real;
+    } else {
+        std::filesystem::create_directories(userConfigFolder, error);
+        folders.settings = userConfigFolder;
+    }
+    return folders;
+}
+
+}  // namespace storage

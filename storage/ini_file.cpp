@@ -1,0 +1,88 @@
+#include "storage/ini_file.h"
+
+#define SI_NO_CONVERSION
+#define SI_IMPLEMENTATION
+#include <SimpleIni.h>
+
+#include <optional>
+#include <system_error>
+
+#include "core/number_text.h"
+#include "storage/atomic_file.h"
+#include "storage/bounded_file.h"
+
+namespace storage {
+
+namespace {
+
+constexpr std::size_t kValueCharacters = 49;
+
+// The file's sections and keys, or nothing when it exists but cannot be taken as an ini
+// file (beyond kMaxStoredFileBytes, unreadable, or holding a zero byte). An absent file
+// is an empty one.
+std::optional<std::string> LoadContents(const std::filesystem::path& file) {
+    std::error_code error;
+    if (!std::filesystem::exists(file, error) && !error) {
+        return std::string();
+    }
+    std::optional<std::string> contents = ReadBoundedFile(file);
+    if (!contents || contents->find('\0') != std::string::npos) {
+        return std::nullopt;
+    }
+    return contents;
+}
+
+bool Parse(const std::string& contents, CSimpleIniA& ini) {
+    return ini.LoadData(contents.data(), contents.size()) >= 0;
+}
+
+std::string CutAndTrim(std::string_view value) {
+    std::string cut = core::FirstCharacters(value, kValueCharacters);
+    const std::size_t begin = cut.find_first_not_of(' ');
+    if (begin == std::string::npos) {
+        return {};
+    }
+    const std::size_t end = cut.find_last_not_of(' ');
+    return cut.substr(begin, end - begin + 1);
+}
+
+}  // namespace
+
+std::string ReadIniString(std::string_view section, std::string_view key,
+                          std::string_view defaultValue, const std::filesystem::path& file) {
+    const std::optional<std::string> contents = LoadContents(file);
+    CSimpleIniA ini;
+    if (!contents || !Parse(*contents, ini)) {
+        return CutAndTrim(defaultValue);
+    }
+    const char* value = ini.GetValue(std::string(section).c_str(), std::string(key).c_str());
+    return CutAndTrim(value != nullptr ? std::string_view(value) : defaultValue);
+}
+
+bool WriteIniString(std::string_view section, std::string_view key, std::string_view value,
+                    const std::filesystem::path& file) {
+    // A file that cannot be read is left as it is rather than replaced by one key.
+    const std::optional<std::string> contents = LoadContents(file);
+    CSimpleIniA ini;
+    ini.SetSpaces(false);
+    if (!contents || !Parse(*contents, ini)) {
+        return false;
+    }
+    // A line break would end the value early and start a line of its own.
+    std::string oneLine(value);
+    for (char& c : oneLine) {
+        if (c == '\r' || c == '\n' || c == '\0') {
+            c = ' ';
+        }
+    }
+    if (ini.SetValue(std::string(section).c_str(), std::string(key).c_str(), oneLine.c_str()) < 0) {
+        return false;
+    }
+    std::string saved;
+    if (ini.Save(saved) < 0) {
+        return false;
+    }
+    return !WriteFileAtomically(file, saved).has_value();
+}
+
+}  // namespace storage
