@@ -6,6 +6,16 @@
 
 namespace mainwindow {
 
+controls::FileDialogRequest TurboFileRequest(std::string initialFile) {
+    controls::FileDialogRequest request;
+    request.title = "Open Turbo File";
+    request.filter = "(*.trb)|*.trb";
+    request.defaultExtension = "trb";
+    request.initialFile = std::move(initialFile);
+    request.mustExist = controls::FileMustExist::Yes;
+    return request;
+}
+
 StartOptionsModel::StartOptionsModel(std::filesystem::path turboIni,
                                      std::string lastChosenCalibration,
                                      CalibrationLoader loadCalibration)
@@ -18,13 +28,7 @@ void StartOptionsModel::Form_Load() {
 }
 
 controls::FileDialogRequest StartOptionsModel::SearchRequest() const {
-    controls::FileDialogRequest request;
-    request.title = "Open Turbo File";
-    request.filter = "(*.trb)|*.trb";
-    request.defaultExtension = "trb";
-    request.initialFile = lastChosenCalibration_;
-    request.mustExist = controls::FileMustExist::Yes;
-    return request;
+    return TurboFileRequest(lastChosenCalibration_);
 }
 
 void StartOptionsModel::SearchResult(const controls::FileDialogResult& result) {

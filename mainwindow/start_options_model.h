@@ -14,6 +14,9 @@
 
 namespace mainwindow {
 
+// The open dialog for a turbo calibration file, first offering initialFile.
+controls::FileDialogRequest TurboFileRequest(std::string initialFile);
+
 class StartOptionsModel {
 public:
     // Loads a calibration for the current run and reports its own failure.
