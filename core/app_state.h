@@ -9,6 +9,18 @@
 
 namespace core {
 
+// What the power graph plots, remembered between runs.
+struct GraphSettings {
+    int xMinimum = 0;
+    int xMaximum = 40;
+    int xIncrement = 5;
+    int xUnit = 0;  // 0 mph, 1 km/h
+    int yUnit = 0;  // 0 Watts, 1 hp
+    bool plotSeparately = false;
+    bool plotTurbo = false;
+    std::string title;
+};
+
 struct AppState {
     core::TurboCalibration TurboCalibration = KingcycleCalibration();
     bool TurboMode = false;
@@ -16,6 +28,7 @@ struct AppState {
     double PedalWatts = 0.0;
     float CadenceRpm = 0.0f;
     std::string CurrentTyreName = "700 x 25C";
+    core::GraphSettings Graph;
 };
 
 }  // namespace core

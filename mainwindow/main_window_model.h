@@ -18,6 +18,7 @@
 #include "core/thrust.h"
 #include "mainwindow/main_window_hooks.h"
 #include "mainwindow/ui_event.h"
+#include "storage/ride_file.h"
 
 namespace mainwindow {
 
@@ -200,6 +201,24 @@ public:
     void SetComputedQuantity(ComputedQuantity quantity);
     ComputedQuantity Computed() const;
     void SetDdeTrigger(std::string_view caption);
+
+    // ---- ride and calibration files ----------------------------------------------
+    // The current ride file; lbl_file shows it.
+    const std::string& RideFilePath() const { return lbl_file.caption; }
+    void SetRideFilePath(std::string path) { lbl_file.caption = std::move(path); }
+    // Reads a ride file into the boxes. A failure shows "Error opening " + path; the
+    // fields read before it keep their new texts.
+    void ReadRideFile(const std::string& path);
+    // The set-up a ride file stores, as the boxes show it.
+    storage::RideTexts CurrentRideTexts() const;
+    // Saves the set-up; a failure shows "Could not save " + path and the reason, and the
+    // old file stays whole. True when saved.
+    bool WriteRideFile(const std::string& path);
+    // Replaces the turbo calibration and fra_turbo's caption with a calibration file's. A
+    // failure keeps both and, when Shown, beeps and shows "Problem loading static bike
+    // data " + path. An empty path does nothing.
+    enum class Report { Silent, Shown };
+    void LoadTurboCalibration(const std::string& path, Report report);
 
     // ---- outcomes ----------------------------------------------------------------
     UiEvents TakeEvents();

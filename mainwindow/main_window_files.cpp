@@ -1,0 +1,97 @@
+// The main window's files: the ride file that holds a bike-and-rider set-up, and the
+// turbo calibration file that replaces the trainer's power table.
+
+#include "core/decimal_separator.h"
+#include "mainwindow/main_window_model.h"
+#include "storage/turbo_file.h"
+
+namespace mainwindow {
+
+namespace {
+
+Field BoxOf(storage::RideField field) {
+    switch (field) {
+        case storage::RideField::DragCoefficient:
+            return Field::txt_CD;
+        case storage::RideField::FrontalArea:
+            return Field::txt_area;
+        case storage::RideField::RollingCoefficient:
+            return Field::txt_rolling_coefficient;
+        case storage::RideField::WeightKg:
+            return Field::txt_vertical_load_kg;
+        case storage::RideField::TransmissionEfficiency:
+            return Field::txt_t_efficiency;
+        case storage::RideField::RestingKcal:
+            return Field::txt_resting_kcal;
+        case storage::RideField::CalorificEfficiency:
+            return Field::txt_cal_efficiency;
+        case storage::RideField::Dynamo:
+            return Field::txt_dynamo;
+        case storage::RideField::CrankLength:
+            return Field::txt_crank_length;
+        case storage::RideField::TyreCircumference:
+        case storage::RideField::TyreName:
+            break;
+    }
+    return Field::txt_tyre_circ;
+}
+
+}  // namespace
+
+void MainWindowModel::ReadRideFile(const std::string& path) {
+    const storage::RideFileRead read = storage::ReadRideFile(path, core::DecimalSeparator());
+    for (const auto& [field, text] : read.assignments) {
+        if (field == storage::RideField::TyreName) {
+            app_.CurrentTyreName = text;
+        } else {
+            Assign(BoxOf(field), text);
+        }
+    }
+    if (read.error) {
+        Message(*read.error);
+    }
+}
+
+storage::RideTexts MainWindowModel::CurrentRideTexts() const {
+    storage::RideTexts texts;
+    texts.dragCoefficient = txt_CD.text;
+    texts.frontalArea = txt_area.text;
+    texts.rollingCoefficient = txt_rolling_coefficient.text;
+    texts.weightKg = txt_vertical_load_kg.text;
+    texts.transmissionEfficiency = txt_t_efficiency.text;
+    texts.restingKcal = txt_resting_kcal.text;
+    texts.calorificEfficiency = txt_cal_efficiency.text;
+    texts.dynamo = txt_dynamo.text;
+    texts.crankLength = txt_crank_length.text;
+    texts.tyreCircumference = txt_tyre_circ.text;
+    texts.tyreName = app_.CurrentTyreName;
+    return texts;
+}
+
+bool MainWindowModel::WriteRideFile(const std::string& path) {
+    const std::optional<std::string> failure =
+        storage::WriteRideFile(path, CurrentRideTexts(), core::DecimalSeparator());
+    if (failure) {
+        Message(*failure, MessageIcon::Warning);
+        return false;
+    }
+    return true;
+}
+
+void MainWindowModel::LoadTurboCalibration(const std::string& path, Report report) {
+    if (path.empty()) {
+        return;
+    }
+    storage::TurboFileRead read = storage::ReadTurboCalibrationFile(path);
+    if (!read.calibration) {
+        if (report == Report::Shown) {
+            Beep();
+            Message(read.error);
+        }
+        return;
+    }
+    app_.TurboCalibration = std::move(*read.calibration);
+    fra_turbo.caption = app_.TurboCalibration.name;
+}
+
+}  // namespace mainwindow

@@ -1,0 +1,147 @@
+// The main window's load and unload, and its file commands: what it restores at start,
+// what it remembers at the end, and the dialogs that pick ride and calibration files.
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include "core/turbo_calibration.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/main_window_settings.h"
+#include "storage/turbo_file.h"
+#include "ui_main_window.h"
+
+namespace mainwindow {
+
+namespace {
+
+constexpr const char* kRideFilter = "(*.wnd)|*.wnd";
+constexpr const char* kRideExtension = "wnd";
+
+}  // namespace
+
+void MainWindow::Form_Load(const ProgramPaths& paths,
+                           const core::DecimalSeparatorChoice& separator) {
+    core::AppState& app = model_.App();
+    model_.SetCalculationGuard(false);
+    model_.slopeRedrawFlag = false;
+    paths_ = paths;
+    lastCalibrationFile_ = paths.KingcycleCalibrationFile().string();
+    const std::string defaultCalibration = storage::ReadDefaultCalibrationPath(paths.TurboIni());
+
+    core::SetDecimalSeparator(separator.separator);
+    if (separator.warning) {
+        feedback_.Message(*separator.warning, kProgramTitle, controls::FeedbackIcon::Warning,
+                          controls::FeedbackButtons::Ok);
+    }
+    app.TurboMode = false;
+
+    const storage::FormPlacement placement = ReadMainPlacement(paths.MainIni());
+    move(static_cast<int>(placement.leftTwips / storage::kTwipsPerPixel),
+         static_cast<int>(placement.topTwips / storage::kTwipsPerPixel));
+
+    app.TurboCalibration = core::KingcycleCalibration();
+    model_.fra_turbo.caption = app.TurboCalibration.name;
+
+    StartValues start = ReadMainSettings(paths.MainIni());
+    start.rideFilePath = paths.DefaultRideFile().string();
+    model_.ApplyStartValues(start);
+    app.Graph = ReadGraphSettings(paths.MainIni(), app.Graph.title);
+    app.GearSetMode = false;
+
+    model_.LoadTurboCalibration(defaultCalibration, MainWindowModel::Report::Silent);
+    model_.ReadRideFile(paths.DefaultRideFile().string());
+    model_.slopeRedrawFlag = true;
+    model_.cmd_calc_Click();
+    Refresh();
+    PlayEvents();
+}
+
+void MainWindow::Form_Unload() {
+    if (!paths_) {
+        return;
+    }
+    const QPoint topLeft = pos();
+    WriteMainSettings(paths_->MainIni(), model_,
+                      {static_cast<long>(topLeft.y()) * storage::kTwipsPerPixel,
+                       static_cast<long>(topLeft.x()) * storage::kTwipsPerPixel});
+    WriteGraphSettings(paths_->MainIni(), model_.App().Graph);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    forms_.CloseAllFormsExceptMe(*this);
+    Form_Unload();
+    paths_.reset();
+    event->accept();
+}
+
+std::optional<std::string> MainWindow::ChosenFile(const controls::FileDialogResult& result) {
+    if (result.outcome == controls::FileDialogOutcome::Failed) {
+        ShowMessage({UiEvent::Kind::Message, result.error, MessageIcon::None, kProgramTitle});
+        return std::nullopt;
+    }
+    if (result.outcome != controls::FileDialogOutcome::Chosen || result.path.empty()) {
+        return std::nullopt;
+    }
+    return result.path;
+}
+
+void MainWindow::cmd_save_Click() {
+    if (!model_.ValidateInputs()) {
+        Refresh();
+        PlayEvents();
+        return;
+    }
+    controls::FileDialogRequest request;
+    request.title = "Save File";
+    request.filter = kRideFilter;
+    request.defaultExtension = kRideExtension;
+    request.initialFile = model_.RideFilePath();
+    request.confirmReplace = controls::ConfirmReplace::Yes;
+    const std::optional<std::string> chosen = ChosenFile(dialogs_.Save(request));
+    if (!chosen) {
+        return;
+    }
+    model_.SetRideFilePath(*chosen);
+    model_.WriteRideFile(*chosen);
+    Refresh();
+    PlayEvents();
+}
+
+void MainWindow::cmd_load_Click() {
+    controls::FileDialogRequest request;
+    request.title = "Open File";
+    request.filter = kRideFilter;
+    request.defaultExtension = kRideExtension;
+    request.initialFile = model_.RideFilePath();
+    request.mustExist = controls::FileMustExist::Yes;
+    const std::optional<std::string> chosen = ChosenFile(dialogs_.Open(request));
+    if (!chosen) {
+        return;
+    }
+    model_.SetRideFilePath(*chosen);
+    model_.ReadRideFile(*chosen);
+    model_.cmd_calc_Click();
+    Refresh();
+    PlayEvents();
+}
+
+void MainWindow::mnu_load_turbo_Click() {
+    controls::FileDialogRequest request;
+    request.title = "Open Turbo File";
+    request.filter = "(*.trb)|*.trb";
+    request.defaultExtension = "trb";
+    request.initialFile = lastCalibrationFile_;
+    request.mustExist = controls::FileMustExist::Yes;
+    const std::optional<std::string> chosen = ChosenFile(dialogs_.Open(request));
+    if (!chosen) {
+        return;
+    }
+    lastCalibrationFile_ = *chosen;
+    model_.LoadTurboCalibration(*chosen, MainWindowModel::Report::Shown);
+    model_.cmd_calc_Click();
+    Refresh();
+    PlayEvents();
+}
+
+}  // namespace mainwindow
