@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -15,6 +16,8 @@
 
 #include "controls/ctl_frame_wrap.h"
 #include "core/key_filter.h"
+#include "mainwindow/slope_animation.h"
+#include "mainwindow/wind_diagram.h"
 #include "spincontrol/ctl_tolv_spin.h"
 #include "ui_main_window.h"
 
@@ -173,6 +176,14 @@ MainWindow::MainWindow(MainWindowModel& model, controls::Feedback& feedback,
     white.setColor(QPalette::Window, Qt::white);
     ui->picWindVectors->setPalette(white);
     ui->pic_slope->setFixedSize(97, 65);
+    // The slope picture stays disabled (it takes no clicks); its frames are painted here,
+    // so that they are not greyed as a disabled label's picture would be.
+    slope_ = std::make_unique<SlopeAnimation>(ui->pic_slope->contentsRect().size());
+    ui->pic_slope->installEventFilter(this);
+    TimerCadence = new QTimer(this);
+    TimerCadence->setObjectName(QStringLiteral("TimerCadence"));
+    connect(TimerCadence, &QTimer::timeout, this, &MainWindow::TimerCadence_Timer);
+    TimerCadence->start(1000);
     ui->cmbVehicleType->hide();
     ui->lblFreeWheelingIndicator->setAlignment(Qt::AlignCenter);
 
@@ -194,6 +205,72 @@ MainWindow::MainWindow(MainWindowModel& model, controls::Feedback& feedback,
 
 MainWindow::~MainWindow() {
     model_.SetHooks(nullptr);
+}
+
+// ---- the slope picture and the wind diagram ------------------------------------------
+
+void MainWindow::LoadAnimationFrames(const QString& resourcesFolder) {
+    for (const QString& warning : slope_->LoadFrames(resourcesFolder)) {
+        ShowPictureMessage(warning, MessageIcon::Warning);
+    }
+}
+
+const SlopeAnimation& MainWindow::Slope() const {
+    return *slope_;
+}
+
+void MainWindow::ShowSlope(float gradientPercent) {
+    if (model_.slopeRedrawFlag) {
+        slope_->MarkForRedraw();
+    }
+    const DynamoState dynamo = model_.chk_dynamo ? DynamoState::Engaged : DynamoState::Off;
+    const RidingMode mode = model_.App().TurboMode ? RidingMode::Turbo : RidingMode::Road;
+    slope_->ShowSlope(gradientPercent, dynamo, mode, [this](const QString& message) {
+        ShowPictureMessage(message, MessageIcon::Information);
+    });
+    model_.slopeRedrawFlag = false;
+    ui->pic_slope->update();
+}
+
+void MainWindow::DrawWindVectorDiagram(const core::ApparentWind& wind) {
+    QImage picture(ui->picWindVectors->contentsRect().size(), QImage::Format_RGB32);
+    const std::optional<QString> error = mainwindow::DrawWindVectorDiagram(picture, wind);
+    ui->picWindVectors->setPixmap(QPixmap::fromImage(picture));
+    if (error) {
+        feedback_.Beep();
+        ShowPictureMessage(*error, MessageIcon::None);
+    }
+}
+
+void MainWindow::CadenceTimerChanged(int intervalMs, int stillFrame) {
+    if (intervalMs > 0) {
+        // Restarting at every cycle would hold the animation still while a spin repeats.
+        if (!TimerCadence->isActive() || TimerCadence->interval() != intervalMs) {
+            TimerCadence->start(intervalMs);
+        }
+        return;
+    }
+    TimerCadence->stop();
+    slope_->ShowStillFrame(stillFrame);
+    ui->pic_slope->update();
+}
+
+void MainWindow::TimerCadence_Timer() {
+    // The repaint is queued, so the tick runs no events of its own and cannot start a
+    // calculation or close the window beneath itself.
+    if (model_.isCalculating()) {
+        return;
+    }
+    const DynamoState dynamo = model_.chk_dynamo ? DynamoState::Engaged : DynamoState::Off;
+    const RidingMode mode =
+        model_.cmd_calorie_source.caption == "Turbo" ? RidingMode::Turbo : RidingMode::Road;
+    if (slope_->Tick(dynamo, mode)) {
+        ui->pic_slope->update();
+    }
+}
+
+void MainWindow::ShowPictureMessage(const QString& text, MessageIcon icon) {
+    ShowMessage({UiEvent::Kind::Message, text.toStdString(), icon, kProgramTitle});
 }
 
 // ---- binding -----------------------------------------------------------------------
@@ -716,6 +793,13 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
             }
         }
         return false;
+    }
+    if (watched == ui->pic_slope && event->type() == QEvent::Paint) {
+        if (const QImage* shown = slope_->Shown()) {
+            QPainter painter(ui->pic_slope);
+            painter.drawImage(ui->pic_slope->contentsRect().topLeft(), *shown);
+        }
+        return false;  // the label then draws its sunken border
     }
     if (watched == ui->opt_method_0 || watched == ui->opt_method_1) {
         if (event->type() == QEvent::FocusIn) {

@@ -21,6 +21,7 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTimer;
 
 namespace Ui {
 class frm_windcalc;
@@ -35,6 +36,8 @@ class ctlTolv_spin;
 }
 
 namespace mainwindow {
+
+class SlopeAnimation;
 
 class MainWindow : public QMainWindow, private MainWindowHooks {
     Q_OBJECT
@@ -54,6 +57,12 @@ public:
     // atmospheric box or a density method option has the focus.
     QPushButton* DefaultButton() const { return defaultButton_; }
     MainWindowModel& Model() { return model_; }
+    // Loads the slope picture's nine animation frames from the resources folder; each
+    // frame that fails shows its warning, and the others load.
+    void LoadAnimationFrames(const QString& resourcesFolder);
+    // The pedalling animation's tick, run by TimerCadence.
+    void TimerCadence_Timer();
+    const SlopeAnimation& Slope() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -97,6 +106,11 @@ private:
     // Runs a model operation, then shows the outcome.
     template <class Operation>
     void Apply(Operation&& operation);
+    // The drawing parts of a calculate cycle.
+    void ShowSlope(float gradientPercent) override;
+    void DrawWindVectorDiagram(const core::ApparentWind& wind) override;
+    void CadenceTimerChanged(int intervalMs, int stillFrame) override;
+    void ShowPictureMessage(const QString& text, MessageIcon icon);
     void PlayEvents();
     void ShowMessage(const UiEvent& event);
     void StopAllSpinning();
@@ -115,6 +129,8 @@ private:
     controls::clsFormManipulation& forms_;
     controls::FileDialogs& dialogs_;
     std::unique_ptr<Ui::frm_windcalc> ui;
+    std::unique_ptr<SlopeAnimation> slope_;
+    QTimer* TimerCadence = nullptr;
     std::array<BoxView, 29> boxes_{};
     std::vector<LabelView> labels_;
     std::vector<PanelView> panels_;
