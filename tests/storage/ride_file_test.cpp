@@ -7,30 +7,21 @@
 #include <vector>
 
 #include "temp_folder.h"
+#include "tests/core/separators.h"
 
 namespace {
 
+using core_test::Localised;
 using storage::RideField;
 using storage_test::ReadBytes;
 using storage_test::TempFolder;
 using storage_test::WriteBytes;
 using Assignments = std::vector<std::pair<RideField, std::string>>;
 
-constexpr char kSeparators[] = {'.', ','};
-
 std::string Lines(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines) {
         text += line + "\r\n";
-    }
-    return text;
-}
-
-std::string Localised(std::string text, char separator) {
-    for (char& c : text) {
-        if (c == '.') {
-            c = separator;
-        }
     }
     return text;
 }
@@ -168,7 +159,7 @@ TEST_P(RideFileTest, WrittenAndReadBackGivesTheSameTexts) {
     EXPECT_EQ(read.assignments, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Separators, RideFileTest, ::testing::ValuesIn(kSeparators));
+INSTANTIATE_TEST_SUITE_P(Separators, RideFileTest, ::testing::ValuesIn(core_test::kSeparators));
 
 TEST(RideFileFormat, ALineBreakInsideAFieldCannotMoveTheLinesAfterIt) {
     storage::RideTexts texts;
