@@ -20,6 +20,7 @@ using mainwindow::MainWindowModel;
 constexpr const char* kUsage =
     "usage: vantrx-calc [--set NAME=TEXT]... [--computed time|speed|distance]\n"
     "                   [--energy-method 1|2] [--air-method 1|2] [--dynamo] [--turbo]\n"
+    "                   [--ride FILE] [--calibration FILE]\n"
     "                   [--decimal C] [--presses N] [--json]\n";
 
 struct UsageError {
@@ -28,7 +29,7 @@ struct UsageError {
 
 // One option as given, applied later in command-line order.
 struct Step {
-    enum class Kind { Set, Computed, EnergyMethod, AirMethod, Dynamo } kind;
+    enum class Kind { Set, Computed, EnergyMethod, AirMethod, Dynamo, Ride, Calibration } kind;
     Field field = Field::txt_CD;
     std::string text;
     int number = 0;
@@ -111,8 +112,10 @@ Options Parse(const std::vector<std::string>& args) {
                                  value + "\""};
             }
             options.presses = presses;
-        } else if (arg == "--ride" || arg == "--calibration") {
-            throw UsageError{arg + " is not available in this version"};
+        } else if (arg == "--ride") {
+            options.steps.push_back({Step::Kind::Ride, Field::txt_CD, valueOf(i), 0});
+        } else if (arg == "--calibration") {
+            options.steps.push_back({Step::Kind::Calibration, Field::txt_CD, valueOf(i), 0});
         } else if (arg == "--help" || arg == "-h") {
             throw UsageError{"help"};
         } else {
@@ -144,8 +147,40 @@ void Apply(const Step& step, MainWindowModel& model) {
         case Step::Kind::Dynamo:
             model.chk_dynamo = true;
             break;
+        case Step::Kind::Ride:
+            // As the window's Load: the file becomes the current ride file, then is read.
+            model.SetRideFilePath(step.text);
+            model.ReadRideFile(step.text);
+            break;
+        case Step::Kind::Calibration:
+            model.LoadTurboCalibration(step.text, MainWindowModel::Report::Shown);
+            break;
     }
 }
+
+bool isFileStep(const Step& step) {
+    return step.kind == Step::Kind::Ride || step.kind == Step::Kind::Calibration;
+}
+
+// The messages and beeps the window would have shown, in the order they came.
+struct Shown {
+    std::vector<std::string> messages;
+    int beeps = 0;
+
+    // Takes the model's events; returns how many messages they held.
+    std::size_t Take(MainWindowModel& model) {
+        std::size_t taken = 0;
+        for (const mainwindow::UiEvent& event : model.TakeEvents()) {
+            if (event.kind == mainwindow::UiEvent::Kind::Message) {
+                messages.push_back(event.text);
+                ++taken;
+            } else if (event.kind == mainwindow::UiEvent::Kind::Beep) {
+                ++beeps;
+            }
+        }
+        return taken;
+    }
+};
 
 std::string JsonString(std::string_view text) {
     std::string quoted = "\"";
@@ -216,6 +251,8 @@ void WriteJson(const MainWindowModel& model, const std::vector<std::string>& mes
     out << JsonNumber(model.App().PedalWatts);
     key("CadenceRpm");
     out << JsonNumber(model.App().CadenceRpm);
+    key("CurrentTyreName");
+    out << JsonString(model.App().CurrentTyreName);
     key("error");
     if (const auto& error = model.LastValidationError()) {
         out << "{\"message\": " << JsonString(error->message)
@@ -313,6 +350,7 @@ void WriteReport(const MainWindowModel& m, const std::vector<std::string>& messa
     out << m.fra_thrust.caption << "\n";
     row("Gear", box(Field::txt_chainring) + " x " + box(Field::txt_freewheel) + " teeth");
     row("Tyre, crank", box(Field::txt_tyre_circ) + " cm", box(Field::txt_crank_length) + " mm");
+    row("Tyre name", m.App().CurrentTyreName);
     row(m.lbl_thrust_title.caption, m.lbl_rpm.caption);
     row("Force", m.lbl_thrust_kg.caption, m.lbl_thrust_lbs.caption);
     row(m.lblPedalSpeedTitle.caption, m.lblPedalSpeedmetric.caption, m.lblPedalSpeedImp.caption);
@@ -344,8 +382,19 @@ int RunCalcCommand(const std::vector<std::string>& args, const std::string& prog
     start.rideFilePath = programFolder + "default.wnd";
     model.ApplyStartValues(start);
 
+    // A file that cannot be read is reported and the run goes on with the fields it left,
+    // as the window does; the exit status then says so.
+    Shown shown;
+    bool fileFailed = false;
     for (const Step& step : options.steps) {
         Apply(step, model);
+        const std::size_t first = shown.messages.size();
+        if (shown.Take(model) > 0 && isFileStep(step)) {
+            fileFailed = true;
+            for (std::size_t i = first; i < shown.messages.size(); ++i) {
+                err << "vantrx-calc: " << shown.messages[i] << "\n";
+            }
+        }
     }
     model.cmd_calc_Click();
     if (options.turbo) {
@@ -354,26 +403,18 @@ int RunCalcCommand(const std::vector<std::string>& args, const std::string& prog
     for (long i = 0; i < options.presses; ++i) {
         model.cmd_calc_Click();
     }
+    shown.Take(model);
 
-    std::vector<std::string> messages;
-    int beeps = 0;
-    for (const mainwindow::UiEvent& event : model.TakeEvents()) {
-        if (event.kind == mainwindow::UiEvent::Kind::Message) {
-            messages.push_back(event.text);
-        } else if (event.kind == mainwindow::UiEvent::Kind::Beep) {
-            ++beeps;
-        }
-    }
     if (options.json) {
-        WriteJson(model, messages, beeps, out);
+        WriteJson(model, shown.messages, shown.beeps, out);
     } else {
-        WriteReport(model, messages, out);
+        WriteReport(model, shown.messages, out);
     }
     if (const auto& error = model.LastValidationError()) {
         err << error->message << "\n";
-        return kExitValidation;
+        return fileFailed ? kExitFile : kExitValidation;
     }
-    return kExitSuccess;
+    return fileFailed ? kExitFile : kExitSuccess;
 }
 
 }  // namespace cli

@@ -14,6 +14,8 @@ namespace cli {
 inline constexpr int kExitSuccess = 0;
 inline constexpr int kExitUsage = 1;
 inline constexpr int kExitValidation = 2;
+// A ride or calibration file could not be read; the run went on without it.
+inline constexpr int kExitFile = 3;
 
 // Runs the command with its arguments (without the program name); returns the exit status.
 int RunCalcCommand(const std::vector<std::string>& args, const std::string& programFolder,

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "cli/calc_command.h"
+#include "tests/core/separators.h"
+#include "tests/storage/temp_folder.h"
 
 namespace {
 
@@ -102,6 +104,8 @@ TEST(CalcCommand, UsageErrorsNameTheBadOption) {
         {{"--decimal", "ab"}, "--decimal"},
         {{"--air-method"}, "--air-method"},
         {{"--whatever"}, "--whatever"},
+        {{"--ride"}, "--ride"},
+        {{"--calibration"}, "--calibration"},
     };
     for (const auto& [args, named] : cases) {
         const CalcRun run = Calc(args);
@@ -178,6 +182,95 @@ TEST(CalcCommand, InstalledProgramRunsFromTheShell) {
     }
     EXPECT_EQ(pclose(pipe), 0);
     EXPECT_EQ(JsonValue(output, "fra_power"), "Power Required @  20 mph");
+}
+
+// Files the options load, each test in a folder of its own.
+class CalcFilesTest : public ::testing::Test {
+protected:
+    std::string Write(const std::string& name, const std::string& bytes) {
+        const auto file = folder_ / name;
+        storage_test::WriteBytes(file, bytes);
+        return file.string();
+    }
+    storage_test::TempFolder folder_;
+};
+
+constexpr const char* kRide =
+    "Vantrix 1.1\r\n0.85\r\n0.5\r\n \r\n0.005\r\n82\r\n97\r\n1.3\r\n25\r\n \r\n \r\n \r\n"
+    "0.7\r\n175.0\r\n210.5\r\n28-622, 700 x 28C\r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n";
+
+TEST_F(CalcFilesTest, ARideFileFillsTheBoxesInTheUsersNotation) {
+    const std::string ride = Write("touring.wnd", kRide);
+    for (const char* separator : {".", ","}) {
+        const CalcRun run = Calc({"--json", "--decimal", separator, "--ride", ride});
+        ASSERT_EQ(run.status, 0) << run.err;
+        auto local = [separator](const char* text) {
+            return core_test::Localised(text, separator[0]);
+        };
+        const std::map<std::string, std::string> expected = {
+            {"txt_CD", local("0.85")},
+            {"txt_area", local("0.5")},
+            {"txt_rolling_coefficient", local("0.005")},
+            {"txt_vertical_load_kg", "82"},
+            {"txt_t_efficiency", "97"},
+            {"txt_resting_kcal", local("1.3")},
+            {"txt_cal_efficiency", "25"},
+            {"txt_dynamo", local("0.7")},
+            {"txt_crank_length", "175.0"},
+            {"txt_tyre_circ", local("210.5")},
+            {"CurrentTyreName", "28-622"},
+            {"lbl_file", ride},
+            {"messages", "[]"},
+        };
+        for (const auto& [key, value] : expected) {
+            EXPECT_EQ(JsonValue(run.out, key), value) << key << " with " << separator;
+        }
+    }
+}
+
+TEST_F(CalcFilesTest, OptionsAfterARideFileChangeWhatItSet) {
+    const std::string ride = Write("touring.wnd", kRide);
+    const CalcRun later = Calc({"--json", "--ride", ride, "--set", "txt_CD=0.7"});
+    EXPECT_EQ(JsonValue(later.out, "txt_CD"), "0.7");
+    const CalcRun earlier = Calc({"--json", "--set", "txt_CD=0.7", "--ride", ride});
+    EXPECT_EQ(JsonValue(earlier.out, "txt_CD"), "0.85");
+}
+
+TEST_F(CalcFilesTest, AnUnreadableRideFileIsReportedAndTheRunGoesOn) {
+    const std::string cut = Write("cut.wnd", std::string(kRide).substr(0, 40));
+    const CalcRun run = Calc({"--json", "--ride", cut});
+    EXPECT_EQ(run.status, cli::kExitFile);
+    EXPECT_EQ(run.err, "vantrx-calc: Error opening " + cut + "\n");
+    EXPECT_NE(run.out.find("\"messages\": [\"Error opening " + cut + "\"]"), std::string::npos);
+    // The fields before the cut are set, the dynamo is back at 0.55, the rest kept.
+    EXPECT_EQ(JsonValue(run.out, "txt_CD"), "0.85");
+    EXPECT_EQ(JsonValue(run.out, "txt_dynamo"), "0.55");
+    EXPECT_EQ(JsonValue(run.out, "txt_t_efficiency"), "97");
+    EXPECT_EQ(JsonValue(run.out, "txt_resting_kcal"), "1.4");
+    EXPECT_EQ(JsonValue(run.out, "txt_crank_length"), "170");
+}
+
+TEST_F(CalcFilesTest, ACalibrationFileReplacesTheTrainersTable) {
+    std::string trb = "Name=Fluid\r\nStep=5\r\nMin=0\r\nMax=60\r\nUnit=1\r\n";
+    for (int i = 0; i <= 12; ++i) {
+        trb += std::to_string(i * 10) + "\r\n";
+    }
+    const CalcRun run = Calc({"--json", "--calibration", Write("fluid.trb", trb)});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(JsonValue(run.out, "fra_turbo"), "Fluid");
+    // km/h: 56.33 lies between 55 (110 W) and 60 (120 W).
+    EXPECT_EQ(JsonValue(run.out, "lbl_turbo_watts"), "112.7 Watts");
+}
+
+TEST_F(CalcFilesTest, ABadCalibrationFileKeepsTheOldOne) {
+    const std::string bad =
+        Write("bad.trb", "Name=Short\r\nStep=5\r\nMin=0\r\nMax=60\r\nUnit=1\r\n1\r\n");
+    const CalcRun run = Calc({"--json", "--calibration", bad});
+    EXPECT_EQ(run.status, cli::kExitFile);
+    EXPECT_EQ(run.err, "vantrx-calc: Problem loading static bike data " + bad + "\n");
+    EXPECT_EQ(JsonValue(run.out, "fra_turbo"), "Kingcycle");
+    EXPECT_EQ(JsonValue(run.out, "lbl_turbo_watts"), "550.0 Watts");
+    EXPECT_EQ(JsonValue(run.out, "beeps"), "1");
 }
 
 }  // namespace
