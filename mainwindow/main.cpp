@@ -1,39 +1,65 @@
-// Starts the desktop calculator: finds the user's decimal separator, fills the main
-// window with its first-start values, runs the first calculation and shows the window.
+// Starts the desktop calculator: refuses a second copy, shows the start-up window, then
+// builds the main window, gives it the pointer pictures, loads it (remembered state,
+// default calibration, default ride, first calculation) and shows it.
 
 #include <QApplication>
+#include <QDir>
 #include <QLocale>
+#include <QPixmap>
+#include <QStandardPaths>
 
 #include "controls/cls_form_manipulation.h"
 #include "controls/qt_feedback.h"
 #include "controls/qt_file_dialogs.h"
 #include "core/app_state.h"
 #include "core/decimal_separator.h"
+#include "mainwindow/about_box.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/main_window_model.h"
+#include "mainwindow/program_paths.h"
+#include "mainwindow/single_instance.h"
+#include "storage/folders.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vantrx"));
-
     controls::QtFeedback feedback;
-    const core::DecimalSeparatorChoice separator =
-        core::GetDecimalSeparator(QLocale::system().decimalPoint().toStdString());
-    core::SetDecimalSeparator(separator.separator);
-    if (separator.warning) {
-        feedback.Message(*separator.warning, mainwindow::kProgramTitle,
+
+    const mainwindow::SingleInstance instance(mainwindow::SingleInstance::DefaultLockFile());
+    if (!instance.isFirst()) {
+        feedback.Message("Vantrix already running", mainwindow::kProgramTitle,
                          controls::FeedbackIcon::Warning, controls::FeedbackButtons::Ok);
+        return 0;
     }
 
+    mainwindow::ProgramPaths paths;
+    paths.folders = storage::ResolveProgramFolders(
+        QCoreApplication::applicationDirPath().toStdString(),
+        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation).toStdString());
+    const QString resources = QString::fromStdString(paths.folders.resources.string());
+
+    {
+        const QString handFile = QDir(resources).filePath(QStringLiteral("HAND.cur"));
+        QPixmap hand(handFile);
+        if (hand.isNull()) {
+            feedback.Message("Cannot load the pointer picture " + handFile.toStdString(),
+                             mainwindow::kProgramTitle, controls::FeedbackIcon::Warning,
+                             controls::FeedbackButtons::Ok);
+        }
+        mainwindow::AboutBox about(hand);
+        about.Form_Load();
+        about.exec();
+    }
+
+    controls::clsFormManipulation forms;
     core::AppState app;
     mainwindow::MainWindowModel model(app);
-    controls::clsFormManipulation forms;
     controls::QtFileDialogs dialogs;
     mainwindow::MainWindow window(model, feedback, forms, dialogs);
     feedback.setParentWindow(&window);
     dialogs.setParentWindow(&window);
-    model.ApplyStartValues(mainwindow::StartValues{});
-    window.Calculate();
+    window.Form_Load(paths,
+                     core::GetDecimalSeparator(QLocale::system().decimalPoint().toStdString()));
     window.show();
     return QApplication::exec();
 }

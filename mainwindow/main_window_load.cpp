@@ -8,6 +8,8 @@
 #include "core/turbo_calibration.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/main_window_settings.h"
+#include "mainwindow/start_options_model.h"
+#include "mainwindow/start_options_window.h"
 #include "storage/turbo_file.h"
 #include "ui_main_window.h"
 
@@ -28,6 +30,7 @@ void MainWindow::Form_Load(const ProgramPaths& paths,
     paths_ = paths;
     lastCalibrationFile_ = paths.KingcycleCalibrationFile().string();
     const std::string defaultCalibration = storage::ReadDefaultCalibrationPath(paths.TurboIni());
+    LoadAnimationFrames(QString::fromStdString(paths.folders.resources.string()));
 
     core::SetDecimalSeparator(separator.separator);
     if (separator.warning) {
@@ -86,6 +89,18 @@ std::optional<std::string> MainWindow::ChosenFile(const controls::FileDialogResu
     return result.path;
 }
 
+void MainWindow::mnu_options_Click() {
+    StartOptionsModel options(paths_ ? paths_->TurboIni() : std::filesystem::path("turbo.ini"),
+                              lastCalibrationFile_, [this](const std::string& path) {
+                                  model_.LoadTurboCalibration(path, MainWindowModel::Report::Shown);
+                                  Refresh();
+                                  PlayEvents();
+                              });
+    StartOptionsWindow window(options, feedback_, dialogs_, forms_, ControlPointers{}, this);
+    forms_.ShowFormCentredOnForm(*this, window, controls::ShowMode::Modal,
+                                 controls::LoadFirst::Yes);
+}
+
 void MainWindow::cmd_save_Click() {
     if (!model_.ValidateInputs()) {
         Refresh();
@@ -127,13 +142,8 @@ void MainWindow::cmd_load_Click() {
 }
 
 void MainWindow::mnu_load_turbo_Click() {
-    controls::FileDialogRequest request;
-    request.title = "Open Turbo File";
-    request.filter = "(*.trb)|*.trb";
-    request.defaultExtension = "trb";
-    request.initialFile = lastCalibrationFile_;
-    request.mustExist = controls::FileMustExist::Yes;
-    const std::optional<std::string> chosen = ChosenFile(dialogs_.Open(request));
+    const std::optional<std::string> chosen =
+        ChosenFile(dialogs_.Open(TurboFileRequest(lastCalibrationFile_)));
     if (!chosen) {
         return;
     }

@@ -4,11 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -21,6 +25,7 @@
 #include "core/decimal_separator.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/main_window_model.h"
+#include "mainwindow/single_instance.h"
 #include "storage/ini_file.h"
 #include "support/recording_feedback.h"
 #include "support/recording_file_dialogs.h"
@@ -68,7 +73,9 @@ protected:
     StartUp() : separator_(GetParam()) {
         const fs::path root = folder_.path().toStdString();
         fs::create_directories(root / "bin");
-        paths.folders = {root / "bin", root / "resources", root / "bin"};
+        // The shipped pointer pictures and animation frames, so that only missing data
+        // files speak up.
+        paths.folders = {root / "bin", VANTRIX_RESOURCES_FOLDER, root / "bin"};
     }
     // A number as the user writes it.
     QString N(std::string text) const {
@@ -304,6 +311,42 @@ TEST_P(StartUp, TheToolsCalibrationReplacesTheTableOrSaysWhyNot) {
     EXPECT_EQ(run.feedback.beeps, 1);
     ASSERT_EQ(run.feedback.messages.size(), 1u);
     EXPECT_EQ(run.feedback.messages[0].text, "Problem loading static bike data " + bad.string());
+}
+
+TEST_P(StartUp, TheOptionsWindowMakesANewDefaultCalibrationAndLoadsIt) {
+    ProgramRun run(paths);
+    run.feedback.Clear();
+    const fs::path calibration = paths.folders.program / "fan.trb";
+    WriteWhole(calibration, "Fan\r\n5\r\n0\r\n10\r\n0\r\n0\r\n40\r\n95\r\n");
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        auto* options = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(options, nullptr);
+        shown = options->objectName() == "frm_start_options";
+        options->findChild<QLineEdit*>("txt_filename")
+            ->setText(QString::fromStdString(calibration.string()));
+        options->findChild<QPushButton*>("cmd_ok")->click();
+    });
+    run.window->mnu_options_Click();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(ReadWhole(paths.TurboIni()), calibration.string() + "\r\n");
+    ASSERT_EQ(run.feedback.messages.size(), 1u);
+    EXPECT_EQ(run.feedback.messages[0].text,
+              calibration.string() + " Saved as new default calibration");
+    EXPECT_EQ(run.model.fra_turbo.caption, "Fan");
+}
+
+TEST(SingleInstance, ASecondCopyIsRefusedUntilTheFirstEnds) {
+    QTemporaryDir folder;
+    const QString lockFile = folder.filePath("vantrx.lock");
+    {
+        const SingleInstance first(lockFile);
+        EXPECT_TRUE(first.isFirst());
+        const SingleInstance second(lockFile);
+        EXPECT_FALSE(second.isFirst());
+    }
+    const SingleInstance next(lockFile);
+    EXPECT_TRUE(next.isFirst());
 }
 
 INSTANTIATE_TEST_SUITE_P(Separators, StartUp, ::testing::Values('.', ','),
