@@ -38,7 +38,34 @@ double SlopeAngleDegrees(double gradientPercent) {
     return kDegreesPerRadian * std::sin(std::atan(gradientPercent / 100.0));
 }
 
-void RotatePicture(const QImage& source, QImage& destination, double angleDegrees) {
+namespace {
+
+// How far out from the centre the mapping reaches in a destination of this size.
+int TurningReach(QSize destination) {
+    return std::max(destination.width() / 2, destination.height() / 2) - 1;
+}
+
+// The source offset (t, u) of every destination offset (i, j), 0 <= i, j <= reach, row
+// by row of i: the same for every picture of one size turned by one angle.
+std::vector<QPoint> TurnTable(int reach, double angleDegrees) {
+    std::vector<QPoint> table;
+    if (reach < 0) {
+        return table;
+    }
+    table.reserve(static_cast<std::size_t>((reach + 1) * (reach + 1)));
+    const double a = core::DegToRad(angleDegrees);
+    for (int i = 0; i <= reach; ++i) {
+        for (int j = 0; j <= reach; ++j) {
+            const double phi = i == 0 ? kHalfPi : std::atan(static_cast<double>(j) / i);
+            const double r = std::nearbyint(std::sqrt(static_cast<double>(i * i + j * j)));
+            table.emplace_back(static_cast<int>(std::nearbyint(r * std::cos(phi + a))),
+                               static_cast<int>(std::nearbyint(r * std::sin(phi + a))));
+        }
+    }
+    return table;
+}
+
+void RotateWith(const QImage& source, QImage& destination, const std::vector<QPoint>& table) {
     if (destination.isNull()) {
         return;
     }
@@ -74,20 +101,24 @@ void RotatePicture(const QImage& source, QImage& destination, double angleDegree
     const int cy = height / 2;
     const int sx = sourceWidth / 2;
     const int sy = sourceHeight / 2;
-    const int n = std::max(cx, cy) - 1;
-    const double a = core::DegToRad(angleDegrees);
-    for (int i = 0; i <= n; ++i) {
-        for (int j = 0; j <= n; ++j) {
-            const double phi = i == 0 ? kHalfPi : std::atan(static_cast<double>(j) / i);
-            const double r = std::nearbyint(std::sqrt(static_cast<double>(i * i + j * j)));
-            const int t = static_cast<int>(std::nearbyint(r * std::cos(phi + a)));
-            const int u = static_cast<int>(std::nearbyint(r * std::sin(phi + a)));
+    const int reach = TurningReach(destination.size());
+    auto offset = table.begin();
+    for (int i = 0; i <= reach; ++i) {
+        for (int j = 0; j <= reach; ++j, ++offset) {
+            const int t = offset->x();
+            const int u = offset->y();
             copy(sx + t, sy + u, cx + i, cy + j);
             copy(sx - t, sy - u, cx - i, cy - j);
             copy(sx + u, sy - t, cx + j, cy - i);
             copy(sx - u, sy + t, cx - j, cy + i);
         }
     }
+}
+
+}  // namespace
+
+void RotatePicture(const QImage& source, QImage& destination, double angleDegrees) {
+    RotateWith(source, destination, TurnTable(TurningReach(destination.size()), angleDegrees));
 }
 
 SlopeAnimation::SlopeAnimation(QSize pictureSize) : size_(pictureSize) {
@@ -141,8 +172,10 @@ void SlopeAnimation::ShowSlope(double gradientPercent, DynamoState dynamo, Ridin
     bool& built = built_[static_cast<std::size_t>(base / kFramesPerSet)];
     if (!built) {
         built = true;
+        // The three frames turn by one angle: the offsets are worked out once for them.
+        turnTable_ = TurnTable(TurningReach(size_), angle);
         for (int frame = base; frame < base + kFramesPerSet; ++frame) {
-            if (!BuildFrame(frame, angle)) {
+            if (!BuildFrame(frame)) {
                 report(kShowSlopeTitle + QLatin1Char('\n') + kNoPixels);
             }
         }
@@ -151,7 +184,7 @@ void SlopeAnimation::ShowSlope(double gradientPercent, DynamoState dynamo, Ridin
     redrawFlag_ = false;
 }
 
-bool SlopeAnimation::BuildFrame(int frame, double angleDegrees) {
+bool SlopeAnimation::BuildFrame(int frame) {
     QImage& buffer = buffers_[static_cast<std::size_t>(frame)];
     if (buffer.isNull() || scratch_.isNull()) {
         return false;
@@ -172,7 +205,7 @@ bool SlopeAnimation::BuildFrame(int frame, double angleDegrees) {
         std::fill_n(reinterpret_cast<QRgb*>(scratch_.scanLine(ground)), size_.width(),
                     kSlopeGroundGreen);
     }
-    RotatePicture(scratch_, buffer, angleDegrees);
+    RotateWith(scratch_, buffer, turnTable_);
     return true;
 }
 

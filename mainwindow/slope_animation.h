@@ -10,11 +10,13 @@
 // set; a stopped animation stands on a still frame.
 
 #include <QImage>
+#include <QPoint>
 #include <QSize>
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <vector>
 
 namespace mainwindow {
 
@@ -81,12 +83,13 @@ public:
     static int BaseFrame(DynamoState dynamo, RidingMode mode);
 
 private:
-    bool BuildFrame(int frame, double angleDegrees);
+    bool BuildFrame(int frame);
 
     QSize size_;
     std::array<QImage, kAnimationFrames> frames_;
     std::array<QImage, kAnimationFrames> buffers_;
     QImage scratch_;
+    std::vector<QPoint> turnTable_;  // the source offsets of the angle being built
     std::array<bool, kAnimationFrames / kFramesPerSet> built_{};
     bool redrawFlag_ = false;
     bool busy_ = false;
