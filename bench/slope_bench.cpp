@@ -9,8 +9,6 @@
 #include <QLabel>
 
 #include "controls/cls_form_manipulation.h"
-#include "controls/feedback.h"
-#include "controls/file_dialogs.h"
 #include "core/app_state.h"
 #include "core/power_model.h"
 #include "core/units.h"
@@ -18,6 +16,8 @@
 #include "mainwindow/main_window_model.h"
 #include "mainwindow/slope_animation.h"
 #include "mainwindow/wind_diagram.h"
+#include "support/recording_feedback.h"
+#include "support/recording_file_dialogs.h"
 
 namespace {
 
@@ -25,21 +25,6 @@ namespace {
 QString ResourcesFolder() {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/../resources");
 }
-
-class SilentFeedback : public controls::Feedback {
-public:
-    void Beep() override {}
-    controls::FeedbackAnswer Message(const std::string&, const std::string&, controls::FeedbackIcon,
-                                     controls::FeedbackButtons) override {
-        return controls::FeedbackAnswer::Ok;
-    }
-};
-
-class NoFileDialogs : public controls::FileDialogs {
-public:
-    controls::FileDialogResult Open(const controls::FileDialogRequest&) override { return {}; }
-    controls::FileDialogResult Save(const controls::FileDialogRequest&) override { return {}; }
-};
 
 void BM_ShowSlopeBuildsAWholeSet(benchmark::State& state) {
     mainwindow::SlopeAnimation animation(QSize(95, 63));
@@ -60,9 +45,9 @@ BENCHMARK(BM_ShowSlopeBuildsAWholeSet)->Unit(benchmark::kMicrosecond);
 
 void BM_CadenceTickWithItsRepaint(benchmark::State& state) {
     core::AppState app;
-    SilentFeedback feedback;
+    testsupport::RecordingFeedback feedback;
     controls::clsFormManipulation forms;
-    NoFileDialogs dialogs;
+    testsupport::RecordingFileDialogs dialogs;
     mainwindow::MainWindowModel model(app);
     model.ApplyStartValues(mainwindow::StartValues{});
     mainwindow::MainWindow window(model, feedback, forms, dialogs);
