@@ -16,6 +16,7 @@ std::string ParentFolder(std::string_view path, char separator);
 // The folder called name that lies beside the given folder, with a trailing separator.
 std::string SiblingFolder(std::string_view folder, std::string_view name, char separator = '/');
 
+// Absolute paths without a trailing separator.
 struct ProgramFolders {
     std::filesystem::path program;    // the program's own folder: default.wnd, king.trb
     std::filesystem::path resources;  // "resources" beside the program folder: pointers, frames

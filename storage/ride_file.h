@@ -45,7 +45,8 @@ struct RideTexts {
 };
 
 // The 20 lines of the current version, number fields with the user's separator turned
-// into a full stop.
+// into a full stop. A line break inside a text is written as a space, so that every field
+// keeps its line.
 std::string FormatRideFile(const RideTexts& texts, char decimalSeparator);
 
 // Saves FormatRideFile whole; on failure "Could not save " + path + the system's reason,
