@@ -58,8 +58,13 @@ void QtFeedback::Beep() {
 
 FeedbackAnswer QtFeedback::Message(const std::string& text, const std::string& title,
                                    FeedbackIcon icon, FeedbackButtons buttons) {
-    QMessageBox box(IconOf(icon), QString::fromStdString(title), QString::fromStdString(text),
-                    ButtonsOf(buttons), parent_);
+    // Messages break their lines with a carriage return, alone or before a line feed; Qt
+    // shows a lone one as a space.
+    QString shown = QString::fromStdString(text);
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QMessageBox box(IconOf(icon), QString::fromStdString(title), shown, ButtonsOf(buttons),
+                    parent_);
     // Closing the box with Escape or its title bar answers as its last button would.
     return AnswerOf(box.exec());
 }
