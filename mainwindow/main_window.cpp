@@ -16,6 +16,7 @@
 
 #include "controls/ctl_frame_wrap.h"
 #include "core/key_filter.h"
+#include "mainwindow/hover_highlighter.h"
 #include "mainwindow/slope_animation.h"
 #include "mainwindow/wind_diagram.h"
 #include "spincontrol/ctl_tolv_spin.h"
@@ -201,10 +202,26 @@ MainWindow::MainWindow(MainWindowModel& model, controls::Feedback& feedback,
     }
     SetDefaultButton(ui->cmd_calc);
     Refresh();
+    hover_ = std::make_unique<HoverHighlighter>(*this, forms_);
 }
 
 MainWindow::~MainWindow() {
     model_.SetHooks(nullptr);
+}
+
+// ---- pointer pictures ----------------------------------------------------------------
+
+void MainWindow::SetPointers(const QString& resourcesFolder) {
+    for (const QString& warning : pointers_.SetPointers(*this, resourcesFolder, forms_)) {
+        feedback_.Message(warning.toStdString(), kProgramTitle, controls::FeedbackIcon::Warning,
+                          controls::FeedbackButtons::Ok);
+    }
+}
+
+CustomPointers MainWindow::PointersOf(PointerSource source) const {
+    const spincontrol::ctlTolv_spin* spin =
+        source == PointerSource::spn_CD ? ui->spn_CD : ui->spn_chainring;
+    return {pointers_.Hand(), spin->MouseIconUP(), spin->MouseIconDOWN()};
 }
 
 // ---- the slope picture and the wind diagram ------------------------------------------

@@ -19,6 +19,7 @@
 #include "mainwindow/main_window_model.h"
 
 class QLabel;
+#include "mainwindow/pointer_pictures.h"
 class QLineEdit;
 class QPushButton;
 class QTimer;
@@ -40,6 +41,7 @@ namespace mainwindow {
 class SlopeAnimation;
 
 class MainWindow : public QMainWindow, private MainWindowHooks {
+class HoverHighlighter;
     Q_OBJECT
 
 public:
@@ -59,6 +61,14 @@ public:
     MainWindowModel& Model() { return model_; }
     // Loads the slope picture's nine animation frames from the resources folder; each
     // frame that fails shows its warning, and the others load.
+    // Loads the pointer pictures from the resources folder and gives the controls their
+    // pointers; each picture that does not load shows its warning, and the rest apply.
+    void SetPointers(const QString& resourcesFolder);
+    // The hand pointer and the up and down pointers that spn_CD or spn_chainring holds,
+    // for the windows that take their pointers from that spin control.
+    CustomPointers PointersOf(PointerSource source) const;
+    // The mouse moves over the window: dragging, hover highlighting and tooltips.
+    HoverHighlighter& Hover() { return *hover_; }
     void LoadAnimationFrames(const QString& resourcesFolder);
     // The pedalling animation's tick, run by TimerCadence.
     void TimerCadence_Timer();
@@ -144,3 +154,5 @@ private:
 };
 
 }  // namespace mainwindow
+    PointerPictures pointers_;
+    std::unique_ptr<HoverHighlighter> hover_;

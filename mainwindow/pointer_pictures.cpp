@@ -1,0 +1,122 @@
+#include "mainwindow/pointer_pictures.h"
+
+#include <QCursor>
+#include <QDir>
+#include <QImage>
+#include <QImageReader>
+#include <QWidget>
+#include <initializer_list>
+
+#include "controls/cls_form_manipulation.h"
+#include "spincontrol/ctl_tolv_spin.h"
+
+namespace mainwindow {
+
+namespace {
+
+bool AllLoaded(std::initializer_list<const QPixmap*> pictures) {
+    for (const QPixmap* picture : pictures) {
+        if (picture->isNull()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The spin controls that take the up and down pointers spn_CD holds.
+constexpr const char* kSpinsLikeCD[] = {
+    "spn_area",     "spn_weight",      "spn_transmission_efficiency",
+    "spn_gradient", "spn_tmp",         "spn_baro",
+    "spn_humid",    "spn_air_density",
+};
+
+// The controls that show the hand besides buttons, options, check boxes and spin controls.
+constexpr const char* kHandControls[] = {"picWindVectors", "lblPedalSpeedTitle", "lblRPMPedals"};
+
+void SetupSpin(spincontrol::ctlTolv_spin& spin, const QPixmap& normal, const QPixmap& up,
+               const QPixmap& down) {
+    spin.setMousePointer(spincontrol::ctlTolv_spin::kCustomPointer);
+    spin.SetupMouseIcons(normal, up, down);
+}
+
+}  // namespace
+
+LoadedPicture LoadPointerPicture(const QString& resourcesFolder, const QString& fileName) {
+    const QString path = QDir(resourcesFolder).filePath(fileName);
+    QImageReader reader(path);
+    // The content decides the format: a cursor file reads as a one-picture icon file.
+    reader.setDecideFormatFromContent(true);
+    const QImage image = reader.read();
+    if (image.isNull()) {
+        return {QPixmap(), QStringLiteral("%1: \"%2\"").arg(reader.errorString(), path)};
+    }
+    return {QPixmap::fromImage(image), QString()};
+}
+
+std::vector<QString> PointerPictures::SetPointers(QWidget& window, const QString& resourcesFolder,
+                                                  controls::clsFormManipulation& forms) {
+    std::vector<QString> warnings;
+    auto load = [&](const char* fileName) {
+        LoadedPicture loaded = LoadPointerPicture(resourcesFolder, QLatin1String(fileName));
+        if (!loaded.warning.isEmpty()) {
+            warnings.push_back(loaded.warning);
+        }
+        return loaded.picture;
+    };
+    auto spin = [&window](const char* name) {
+        return window.findChild<spincontrol::ctlTolv_spin*>(QLatin1String(name));
+    };
+
+    hand_ = load(kHandPointerFile);
+
+    down2_ = load(kSpinDown2PointerFile);
+    up2_ = load(kSpinUp2PointerFile);
+    spincontrol::ctlTolv_spin* chainring = spin("spn_chainring");
+    if (chainring != nullptr && AllLoaded({&hand_, &up2_, &down2_})) {
+        SetupSpin(*chainring, hand_, up2_, down2_);
+    }
+
+    if (chainring != nullptr) {
+        const QPixmap up = chainring->MouseIconUP();
+        const QPixmap down = chainring->MouseIconDOWN();
+        if (AllLoaded({&hand_, &up, &down})) {
+            forms.SetDefaultCustomCursors(window, hand_, up, down);
+        }
+    }
+
+    if (!hand_.isNull()) {
+        for (const char* name : kHandControls) {
+            if (auto* control = window.findChild<QWidget*>(QLatin1String(name))) {
+                control->setCursor(QCursor(hand_));
+            }
+        }
+    }
+
+    finger_ = load(kFingerPointerFile);
+    if (auto* exit = window.findChild<QWidget*>(QStringLiteral("cmd_exit"));
+        exit != nullptr && !finger_.isNull()) {
+        exit->setCursor(QCursor(finger_));
+    }
+
+    down_ = load(kSpinDownPointerFile);
+    up_ = load(kSpinUpPointerFile);
+    spincontrol::ctlTolv_spin* cd = spin("spn_CD");
+    if (cd != nullptr && AllLoaded({&hand_, &up_, &down_})) {
+        SetupSpin(*cd, hand_, up_, down_);
+    }
+
+    if (cd != nullptr) {
+        const QPixmap up = cd->MouseIconUP();
+        const QPixmap down = cd->MouseIconDOWN();
+        if (AllLoaded({&hand_, &up, &down})) {
+            for (const char* name : kSpinsLikeCD) {
+                if (spincontrol::ctlTolv_spin* other = spin(name)) {
+                    SetupSpin(*other, hand_, up, down);
+                }
+            }
+        }
+    }
+    return warnings;
+}
+
+}  // namespace mainwindow

@@ -1,0 +1,216 @@
+// The pointer pictures: the shipped files, and the pointers the main window's controls get.
+
+#include <gtest/gtest.h>
+
+#include <QCursor>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <memory>
+#include <string>
+
+#include "core/app_state.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/main_window_model.h"
+#include "mainwindow/pointer_pictures.h"
+#include "spincontrol/ctl_tolv_spin.h"
+#include "support/recording_feedback.h"
+#include "support/recording_file_dialogs.h"
+
+namespace mainwindow {
+namespace {
+
+const QString kShippedFolder = QStringLiteral(VANTRIX_SOURCE_RESOURCES);
+
+QImage Picture(const char* fileName) {
+    return LoadPointerPicture(kShippedFolder, QLatin1String(fileName)).picture.toImage();
+}
+
+bool SamePicture(const QPixmap& shown, const char* fileName) {
+    return !shown.isNull() && shown.toImage() == Picture(fileName);
+}
+
+bool ShowsPicture(const QWidget* control, const char* fileName) {
+    return control->testAttribute(Qt::WA_SetCursor) &&
+           SamePicture(control->cursor().pixmap(), fileName);
+}
+
+// Which neighbour of the tip, at the picture's centre, lies beyond the tip.
+struct ShippedPointer {
+    const char* file;
+    QPoint beyondTip;
+};
+
+class ShippedPointers : public ::testing::TestWithParam<ShippedPointer> {};
+
+TEST_P(ShippedPointers, LoadAsA32PixelPictureWhoseTipIsTheCentreAndTheFilesHotSpot) {
+    const LoadedPicture loaded = LoadPointerPicture(kShippedFolder, QLatin1String(GetParam().file));
+    ASSERT_TRUE(loaded.warning.isEmpty()) << loaded.warning.toStdString();
+    const QImage image = loaded.picture.toImage();
+    ASSERT_EQ(image.size(), QSize(32, 32));
+    // A cursor made from the picture alone points with its centre.
+    const QPoint tip(16, 16);
+    EXPECT_EQ(qAlpha(image.pixel(tip)), 255);
+    EXPECT_EQ(qAlpha(image.pixel(tip + GetParam().beyondTip)), 0);
+    EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
+
+    // The hot spot the file itself names, for readers that keep it.
+    QFile file(QDir(kShippedFolder).filePath(QLatin1String(GetParam().file)));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray head = file.read(14);
+    ASSERT_EQ(head.size(), 14);
+    EXPECT_EQ(head[2], 2) << "a cursor file";
+    EXPECT_EQ(head[10] | (head[11] << 8), 16);
+    EXPECT_EQ(head[12] | (head[13] << 8), 16);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ShippedPointers,
+                         ::testing::Values(ShippedPointer{"HAND.cur", {0, -1}},
+                                           ShippedPointer{"finger.cur", {0, -1}},
+                                           ShippedPointer{"spinup.cur", {0, -1}},
+                                           ShippedPointer{"spindown.cur", {0, 1}},
+                                           ShippedPointer{"spinup2.cur", {0, -1}},
+                                           ShippedPointer{"spindown2.cur", {0, 1}}));
+
+TEST(ShippedPointerPairs, TheSecondPairLooksDifferentFromTheFirst) {
+    EXPECT_NE(Picture("spinup.cur"), Picture("spinup2.cur"));
+    EXPECT_NE(Picture("spindown.cur"), Picture("spindown2.cur"));
+    EXPECT_NE(Picture("spinup.cur"), Picture("spindown.cur"));
+}
+
+TEST(PointerFile, AMissingOrUnreadableFileGivesAWarningNamingTheFileAndTheReason) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const LoadedPicture missing = LoadPointerPicture(folder.path(), QStringLiteral("HAND.cur"));
+    EXPECT_TRUE(missing.picture.isNull());
+    EXPECT_EQ(missing.warning,
+              QStringLiteral("File not found: \"%1\"").arg(folder.filePath("HAND.cur")));
+
+    QFile broken(folder.filePath(QStringLiteral("finger.cur")));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("not a picture");
+    broken.close();
+    const LoadedPicture unreadable =
+        LoadPointerPicture(folder.path(), QStringLiteral("finger.cur"));
+    EXPECT_TRUE(unreadable.picture.isNull());
+    EXPECT_TRUE(unreadable.warning.endsWith(QStringLiteral(": \"%1\"").arg(broken.fileName())))
+        << unreadable.warning.toStdString();
+    EXPECT_GT(unreadable.warning.indexOf(QStringLiteral(": \"")), 0);
+}
+
+class WindowPointers : public ::testing::Test {
+protected:
+    WindowPointers() : model(app) {
+        model.ApplyStartValues(StartValues{});
+        window = std::make_unique<MainWindow>(model, feedback, forms, dialogs);
+    }
+
+    template <class T = QWidget>
+    T* Named(const char* name) const {
+        T* widget = window->findChild<T*>(QLatin1String(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+    spincontrol::ctlTolv_spin* Spin(const char* name) const {
+        return Named<spincontrol::ctlTolv_spin>(name);
+    }
+    // A copy of the shipped pictures without one of them.
+    QString FolderWithout(const char* missing) {
+        for (const char* file : {"HAND.cur", "finger.cur", "spinup.cur", "spindown.cur",
+                                 "spinup2.cur", "spindown2.cur"}) {
+            if (std::string(file) != missing) {
+                EXPECT_TRUE(QFile::copy(QDir(kShippedFolder).filePath(QLatin1String(file)),
+                                        folder.filePath(QLatin1String(file))));
+            }
+        }
+        return folder.path();
+    }
+
+    core::AppState app;
+    MainWindowModel model;
+    testsupport::RecordingFeedback feedback;
+    controls::clsFormManipulation forms;
+    testsupport::RecordingFileDialogs dialogs;
+    std::unique_ptr<MainWindow> window;
+    QTemporaryDir folder;
+};
+
+TEST_F(WindowPointers, EachControlGetsThePicturesOfItsRow) {
+    window->SetPointers(kShippedFolder);
+    EXPECT_TRUE(feedback.messages.empty());
+
+    for (const char* name :
+         {"cmd_calc", "cmd_calorie_source", "opt_method_1", "opt_calorie_0", "chk_dynamo",
+          "picWindVectors", "lblPedalSpeedTitle", "lblRPMPedals"}) {
+        EXPECT_TRUE(ShowsPicture(Named(name), "HAND.cur")) << name;
+    }
+    EXPECT_TRUE(ShowsPicture(Named("cmd_exit"), "finger.cur"));
+    // Text boxes and other labels keep their own pointers.
+    EXPECT_EQ(Named("txt_mph")->cursor().shape(), Qt::IBeamCursor);
+    for (const char* name : {"lbl_pedals_watts", "lbl_rpm"}) {
+        EXPECT_FALSE(Named(name)->testAttribute(Qt::WA_SetCursor)) << name;
+    }
+
+    struct SpinRow {
+        const char* spin;
+        const char* up;
+        const char* down;
+    };
+    for (const SpinRow& row : {SpinRow{"spn_CD", "spinup.cur", "spindown.cur"},
+                               SpinRow{"spn_area", "spinup.cur", "spindown.cur"},
+                               SpinRow{"spn_air_density", "spinup.cur", "spindown.cur"},
+                               SpinRow{"spn_humid", "spinup.cur", "spindown.cur"},
+                               SpinRow{"spn_chainring", "spinup2.cur", "spindown2.cur"},
+                               SpinRow{"spn_mph", "spinup2.cur", "spindown2.cur"},
+                               SpinRow{"spnWindAngleDegrees", "spinup2.cur", "spindown2.cur"}}) {
+        const spincontrol::ctlTolv_spin* spin = Spin(row.spin);
+        EXPECT_EQ(spin->MousePointer(), spincontrol::ctlTolv_spin::kCustomPointer) << row.spin;
+        EXPECT_TRUE(SamePicture(spin->MouseIcon(), "HAND.cur")) << row.spin;
+        EXPECT_TRUE(SamePicture(spin->MouseIconUP(), row.up)) << row.spin;
+        EXPECT_TRUE(SamePicture(spin->MouseIconDOWN(), row.down)) << row.spin;
+    }
+
+    // Other windows take their pointers from spn_CD or spn_chainring.
+    const CustomPointers fromCD = window->PointersOf(PointerSource::spn_CD);
+    EXPECT_TRUE(SamePicture(fromCD.normal, "HAND.cur"));
+    EXPECT_TRUE(SamePicture(fromCD.up, "spinup.cur"));
+    EXPECT_TRUE(SamePicture(fromCD.down, "spindown.cur"));
+    const CustomPointers fromChainring = window->PointersOf(PointerSource::spn_chainring);
+    EXPECT_TRUE(SamePicture(fromChainring.up, "spinup2.cur"));
+    EXPECT_TRUE(SamePicture(fromChainring.down, "spindown2.cur"));
+}
+
+TEST_F(WindowPointers, AMissingSpinPictureGivesOneWarningAndTheOtherStepsStillRun) {
+    const QString resources = FolderWithout("spinup.cur");
+    window->SetPointers(resources);
+
+    ASSERT_EQ(feedback.messages.size(), 1U);
+    const testsupport::RecordedMessage& warning = feedback.messages.front();
+    EXPECT_EQ(warning.text,
+              "File not found: \"" + QDir(resources).filePath("spinup.cur").toStdString() + "\"");
+    EXPECT_EQ(warning.title, kProgramTitle);
+    EXPECT_EQ(warning.icon, controls::FeedbackIcon::Warning);
+    EXPECT_EQ(warning.buttons, controls::FeedbackButtons::Ok);
+
+    EXPECT_TRUE(ShowsPicture(Named("cmd_calc"), "HAND.cur"));
+    EXPECT_TRUE(ShowsPicture(Named("cmd_exit"), "finger.cur"));
+    EXPECT_TRUE(SamePicture(Spin("spn_chainring")->MouseIconUP(), "spinup2.cur"));
+    // spn_CD and its followers keep the arrows the window-wide step gave them.
+    EXPECT_TRUE(SamePicture(Spin("spn_CD")->MouseIconUP(), "spinup2.cur"));
+    EXPECT_TRUE(SamePicture(Spin("spn_area")->MouseIconDOWN(), "spindown2.cur"));
+}
+
+TEST_F(WindowPointers, AMissingHandLeavesStandardPointersWhereItWouldGo) {
+    window->SetPointers(FolderWithout("HAND.cur"));
+
+    ASSERT_EQ(feedback.messages.size(), 1U);
+    EXPECT_NE(feedback.messages.front().text.find("HAND.cur"), std::string::npos);
+    for (const char* name : {"cmd_calc", "opt_method_1", "lblPedalSpeedTitle"}) {
+        EXPECT_FALSE(Named(name)->testAttribute(Qt::WA_SetCursor)) << name;
+    }
+    EXPECT_TRUE(Spin("spn_CD")->MouseIconUP().isNull());
+    EXPECT_TRUE(ShowsPicture(Named("cmd_exit"), "finger.cur"));
+}
+
+}  // namespace
+}  // namespace mainwindow
