@@ -61,6 +61,68 @@ void SetNormalText(QWidget* control) {
     }
 }
 
+// Moves over these controls drag the window and start the hover timer.
+constexpr const char* kDragAndHoverControls[] = {"fra_distance",
+                                                 "fra_time",
+                                                 "fra_atmospherics",
+                                                 "fra_dynamo",
+                                                 "fra_losses",
+                                                 "fra_thrust",
+                                                 "lbl_drag_watts",
+                                                 "lbl_drag_horsepower",
+                                                 "lbl_rolling_resistance_watt",
+                                                 "lbl_rolling_resistance_hp",
+                                                 "lbl_gravity_watts",
+                                                 "lbl_gravity_hp",
+                                                 "lbl_trans_watt",
+                                                 "lbl_trans_hp",
+                                                 "lbl_thrust_title",
+                                                 "lbl_thrust_kg",
+                                                 "lbl_thrust_lbs",
+                                                 "lbl_rpm",
+                                                 "lblPedalSpeedmetric",
+                                                 "lblPedalSpeedImp",
+                                                 "lbl_dist_miles",
+                                                 "lbl_dist_km",
+                                                 "lbl_kcal",
+                                                 "lbl_kjoule"};
+// Moves over these control arrays drag the window and start the hover timer.
+constexpr const char* kDragAndHoverArrays[] = {"lblfra_lossesLabelArray", "lblFraDynamoLabelArray",
+                                               "lblFraRoadSpeedAndTimeLabelArray"};
+// Moves over these controls start the hover timer only.
+constexpr const char* kHoverControls[] = {"fra_speed", "lblPedalSpeedTitle", "lblRPMPedals",
+                                          "chk_dynamo"};
+// Moves over these control arrays start the hover timer only.
+constexpr const char* kHoverArrays[] = {"opt_calorie", "opt_method"};
+// Moves over these controls drag the window only.
+constexpr const char* kDragControls[] = {"fra_1",
+                                         "fra_turbo",
+                                         "fra_power",
+                                         "fra_energy",
+                                         "fra_gradient",
+                                         "fraWindSpeed",
+                                         "picWindVectors",
+                                         "lbl_humid",
+                                         "lbl_humid_unit",
+                                         "lblBikeAirSpeed",
+                                         "lblCorrectedWindSpeed",
+                                         "lblFreeWheelingIndicator",
+                                         "lbl_gradient",
+                                         "lbl_turbo_watts",
+                                         "lbl_turbo_hp",
+                                         "lbl_r_wheel_watts",
+                                         "lbl_r_wheel_hp",
+                                         "lbl_pedals_watts",
+                                         "lbl_pedals_hp",
+                                         "lbl_kcal_per_min",
+                                         "lbl_kj_per_min",
+                                         "lbl_kcal_per_mile",
+                                         "lbl_kj_per_km",
+                                         "lbl_cal_efficiency",
+                                         "lbl_cal_symbol"};
+// Moves over these control arrays drag the window only.
+constexpr const char* kDragArrays[] = {"lblFrameMiscLabelArray", "lblFrfra_atmosphericsLabelArray"};
+
 QRect Union(const QRect& first, const QRect& second) {
     if (first.isEmpty() || second.isEmpty()) {
         return first.isEmpty() ? second : first;
@@ -87,71 +149,23 @@ HoverHighlighter::HoverHighlighter(QWidget& window, controls::clsFormManipulatio
     Watch(window_.findChild<QWidget*>(QStringLiteral("centralwidget"), Qt::FindDirectChildrenOnly),
           MoveAction::Drag);
 
-    for (const char* name : {"fra_distance",
-                             "fra_time",
-                             "fra_atmospherics",
-                             "fra_dynamo",
-                             "fra_losses",
-                             "fra_thrust",
-                             "lbl_drag_watts",
-                             "lbl_drag_horsepower",
-                             "lbl_rolling_resistance_watt",
-                             "lbl_rolling_resistance_hp",
-                             "lbl_gravity_watts",
-                             "lbl_gravity_hp",
-                             "lbl_trans_watt",
-                             "lbl_trans_hp",
-                             "lbl_thrust_title",
-                             "lbl_thrust_kg",
-                             "lbl_thrust_lbs",
-                             "lbl_rpm",
-                             "lblPedalSpeedmetric",
-                             "lblPedalSpeedImp",
-                             "lbl_dist_miles",
-                             "lbl_dist_km",
-                             "lbl_kcal",
-                             "lbl_kjoule"}) {
+    for (const char* name : kDragAndHoverControls) {
         WatchNamed(name, MoveAction::DragAndHover);
     }
-    for (const char* prefix : {"lblfra_lossesLabelArray", "lblFraDynamoLabelArray",
-                               "lblFraRoadSpeedAndTimeLabelArray"}) {
-        WatchArray(prefix, MoveAction::DragAndHover);
+    for (const char* name : kDragAndHoverArrays) {
+        WatchArray(name, MoveAction::DragAndHover);
     }
-    for (const char* name : {"fra_speed", "lblPedalSpeedTitle", "lblRPMPedals", "chk_dynamo"}) {
+    for (const char* name : kHoverControls) {
         WatchNamed(name, MoveAction::Hover);
     }
-    for (const char* prefix : {"opt_calorie", "opt_method"}) {
-        WatchArray(prefix, MoveAction::Hover);
+    for (const char* name : kHoverArrays) {
+        WatchArray(name, MoveAction::Hover);
     }
-    for (const char* name : {"fra_1",
-                             "fra_turbo",
-                             "fra_power",
-                             "fra_energy",
-                             "fra_gradient",
-                             "fraWindSpeed",
-                             "picWindVectors",
-                             "lbl_humid",
-                             "lbl_humid_unit",
-                             "lblBikeAirSpeed",
-                             "lblCorrectedWindSpeed",
-                             "lblFreeWheelingIndicator",
-                             "lbl_gradient",
-                             "lbl_turbo_watts",
-                             "lbl_turbo_hp",
-                             "lbl_r_wheel_watts",
-                             "lbl_r_wheel_hp",
-                             "lbl_pedals_watts",
-                             "lbl_pedals_hp",
-                             "lbl_kcal_per_min",
-                             "lbl_kj_per_min",
-                             "lbl_kcal_per_mile",
-                             "lbl_kj_per_km",
-                             "lbl_cal_efficiency",
-                             "lbl_cal_symbol"}) {
+    for (const char* name : kDragControls) {
         WatchNamed(name, MoveAction::Drag);
     }
-    for (const char* prefix : {"lblFrameMiscLabelArray", "lblFrfra_atmosphericsLabelArray"}) {
-        WatchArray(prefix, MoveAction::Drag);
+    for (const char* name : kDragArrays) {
+        WatchArray(name, MoveAction::Drag);
     }
     WatchNamed("lbl_file", MoveAction::FileTip);
     WatchNamed("pic_slope", MoveAction::SlopeTip);
@@ -347,15 +361,15 @@ HoverHighlighter::Keep HoverHighlighter::MarkRegion() {
         }
     }
     if (auto* dynamo = Named<controls::ctlFrameWrap>("fra_dynamo"); IsOver(RectOf(dynamo))) {
-        return MarkSharedPlace(*dynamo, {NamedRect("txt_dynamo")});
+        return MarkPanel(*dynamo, {NamedRect("txt_dynamo")});
     }
     if (auto* atmospherics = Named<controls::ctlFrameWrap>("fra_atmospherics");
         IsOver(RectOf(atmospherics))) {
-        return MarkSharedPlace(
-            *atmospherics, {NamedRect("txt_farenheight"), PairOf("txt_temp", "spn_tmp"),
-                            PairOf("txt_baro", "spn_baro"), PairOf("txt_humid", "spn_humid"),
-                            PairOf("txt_air_density", "spn_air_density"), NamedRect("txt_inch_hg"),
-                            NamedRect("cmd_calc_density")});
+        return MarkPanel(*atmospherics,
+                         {NamedRect("txt_farenheight"), PairOf("txt_temp", "spn_tmp"),
+                          PairOf("txt_baro", "spn_baro"), PairOf("txt_humid", "spn_humid"),
+                          PairOf("txt_air_density", "spn_air_density"), NamedRect("txt_inch_hg"),
+                          NamedRect("cmd_calc_density")});
     }
     return Keep::Stop;
 }
@@ -392,21 +406,12 @@ HoverHighlighter::Keep HoverHighlighter::MarkThrustPlace() {
 // Time, speed and distance: the panel's own area, not its boxes, while it takes input.
 HoverHighlighter::Keep HoverHighlighter::MarkComputedPanel(controls::ctlFrameWrap& panel,
                                                            std::initializer_list<QRect> inputs) {
-    for (const QRect& input : inputs) {
-        if (IsOver(input)) {
-            return Keep::Stop;
-        }
-    }
-    if (!panel.isEnabled()) {
-        return Keep::Stop;
-    }
-    SetCaptionColour(&panel, kRed);
-    return Keep::Running;
+    return panel.isEnabled() ? MarkPanel(panel, inputs) : Keep::Stop;
 }
 
-// The atmosphere and dynamo panels: the panel's own area, not its inputs.
-HoverHighlighter::Keep HoverHighlighter::MarkSharedPlace(controls::ctlFrameWrap& panel,
-                                                         std::initializer_list<QRect> inputs) {
+// A panel's own area, not its inputs.
+HoverHighlighter::Keep HoverHighlighter::MarkPanel(controls::ctlFrameWrap& panel,
+                                                   std::initializer_list<QRect> inputs) {
     for (const QRect& input : inputs) {
         if (IsOver(input)) {
             return Keep::Stop;

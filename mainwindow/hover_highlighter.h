@@ -76,7 +76,7 @@ private:
     Keep MarkRegion();
     Keep MarkThrustPlace();
     Keep MarkComputedPanel(controls::ctlFrameWrap& panel, std::initializer_list<QRect> inputs);
-    Keep MarkSharedPlace(controls::ctlFrameWrap& panel, std::initializer_list<QRect> inputs);
+    Keep MarkPanel(controls::ctlFrameWrap& panel, std::initializer_list<QRect> inputs);
 
     // A control's rectangle in window pixels; an empty one for a hidden control.
     QRect RectOf(const QWidget* control) const;

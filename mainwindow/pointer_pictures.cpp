@@ -6,6 +6,7 @@
 #include <QImageReader>
 #include <QWidget>
 #include <initializer_list>
+#include <optional>
 
 #include "controls/cls_form_manipulation.h"
 #include "spincontrol/ctl_tolv_spin.h"
@@ -33,10 +34,22 @@ constexpr const char* kSpinsLikeCD[] = {
 // The controls that show the hand besides buttons, options, check boxes and spin controls.
 constexpr const char* kHandControls[] = {"picWindVectors", "lblPedalSpeedTitle", "lblRPMPedals"};
 
-void SetupSpin(spincontrol::ctlTolv_spin& spin, const QPixmap& normal, const QPixmap& up,
-               const QPixmap& down) {
+void SetupSpin(spincontrol::ctlTolv_spin& spin, const CustomPointers& pointers) {
     spin.setMousePointer(spincontrol::ctlTolv_spin::kCustomPointer);
-    spin.SetupMouseIcons(normal, up, down);
+    spin.SetupMouseIcons(pointers.normal, pointers.up, pointers.down);
+}
+
+// The hand with the arrows a spin control holds, when all three are there to hand on.
+std::optional<CustomPointers> HeldPointers(const spincontrol::ctlTolv_spin* spin,
+                                           const QPixmap& hand) {
+    if (spin == nullptr) {
+        return std::nullopt;
+    }
+    CustomPointers held{hand, spin->MouseIconUP(), spin->MouseIconDOWN()};
+    if (!AllLoaded({&held.normal, &held.up, &held.down})) {
+        return std::nullopt;
+    }
+    return held;
 }
 
 }  // namespace
@@ -73,15 +86,11 @@ std::vector<QString> PointerPictures::SetPointers(QWidget& window, const QString
     up2_ = load(kSpinUp2PointerFile);
     spincontrol::ctlTolv_spin* chainring = spin("spn_chainring");
     if (chainring != nullptr && AllLoaded({&hand_, &up2_, &down2_})) {
-        SetupSpin(*chainring, hand_, up2_, down2_);
+        SetupSpin(*chainring, {hand_, up2_, down2_});
     }
 
-    if (chainring != nullptr) {
-        const QPixmap up = chainring->MouseIconUP();
-        const QPixmap down = chainring->MouseIconDOWN();
-        if (AllLoaded({&hand_, &up, &down})) {
-            forms.SetDefaultCustomCursors(window, hand_, up, down);
-        }
+    if (const std::optional<CustomPointers> held = HeldPointers(chainring, hand_)) {
+        forms.SetDefaultCustomCursors(window, held->normal, held->up, held->down);
     }
 
     if (!hand_.isNull()) {
@@ -102,17 +111,13 @@ std::vector<QString> PointerPictures::SetPointers(QWidget& window, const QString
     up_ = load(kSpinUpPointerFile);
     spincontrol::ctlTolv_spin* cd = spin("spn_CD");
     if (cd != nullptr && AllLoaded({&hand_, &up_, &down_})) {
-        SetupSpin(*cd, hand_, up_, down_);
+        SetupSpin(*cd, {hand_, up_, down_});
     }
 
-    if (cd != nullptr) {
-        const QPixmap up = cd->MouseIconUP();
-        const QPixmap down = cd->MouseIconDOWN();
-        if (AllLoaded({&hand_, &up, &down})) {
-            for (const char* name : kSpinsLikeCD) {
-                if (spincontrol::ctlTolv_spin* other = spin(name)) {
-                    SetupSpin(*other, hand_, up, down);
-                }
+    if (const std::optional<CustomPointers> held = HeldPointers(cd, hand_)) {
+        for (const char* name : kSpinsLikeCD) {
+            if (spincontrol::ctlTolv_spin* other = spin(name)) {
+                SetupSpin(*other, *held);
             }
         }
     }
