@@ -58,6 +58,7 @@ int main(int argc, char* argv[]) {
     mainwindow::MainWindow window(model, feedback, forms, dialogs);
     feedback.setParentWindow(&window);
     dialogs.setParentWindow(&window);
+    window.SetPointers(resources);
     window.Form_Load(paths,
                      core::GetDecimalSeparator(QLocale::system().decimalPoint().toStdString()));
     window.show();

@@ -452,6 +452,8 @@ void MainWindow::BindButtons() {
     connect(ui->cmd_calorie_source, &QPushButton::clicked, this,
             [this] { Apply([this] { model_.cmd_calorie_source_Click(); }); });
     connect(ui->cmd_exit, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui->cmd_load, &QPushButton::clicked, this, &MainWindow::cmd_load_Click);
+    connect(ui->cmd_save, &QPushButton::clicked, this, &MainWindow::cmd_save_Click);
 
     const std::pair<QRadioButton*, int> methods[] = {{ui->opt_method_0, 0}, {ui->opt_method_1, 1}};
     for (const auto& [option, index] : methods) {

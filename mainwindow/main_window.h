@@ -9,17 +9,20 @@
 #include <QPointer>
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "controls/cls_form_manipulation.h"
 #include "controls/feedback.h"
 #include "controls/file_dialogs.h"
+#include "core/decimal_separator.h"
 #include "mainwindow/main_window_hooks.h"
 #include "mainwindow/main_window_model.h"
+#include "mainwindow/pointer_pictures.h"
+#include "mainwindow/program_paths.h"
 
 class QLabel;
-#include "mainwindow/pointer_pictures.h"
 class QLineEdit;
 class QPushButton;
 class QTimer;
@@ -39,9 +42,9 @@ class ctlTolv_spin;
 namespace mainwindow {
 
 class SlopeAnimation;
+class HoverHighlighter;
 
 class MainWindow : public QMainWindow, private MainWindowHooks {
-class HoverHighlighter;
     Q_OBJECT
 
 public:
@@ -59,8 +62,6 @@ public:
     // atmospheric box or a density method option has the focus.
     QPushButton* DefaultButton() const { return defaultButton_; }
     MainWindowModel& Model() { return model_; }
-    // Loads the slope picture's nine animation frames from the resources folder; each
-    // frame that fails shows its warning, and the others load.
     // Loads the pointer pictures from the resources folder and gives the controls their
     // pointers; each picture that does not load shows its warning, and the rest apply.
     void SetPointers(const QString& resourcesFolder);
@@ -69,14 +70,31 @@ public:
     CustomPointers PointersOf(PointerSource source) const;
     // The mouse moves over the window: dragging, hover highlighting and tooltips.
     HoverHighlighter& Hover() { return *hover_; }
+    // Loads the slope picture's nine animation frames from the resources folder; each
+    // frame that fails shows its warning, and the others load.
     void LoadAnimationFrames(const QString& resourcesFolder);
     // The pedalling animation's tick, run by TimerCadence.
     void TimerCadence_Timer();
     const SlopeAnimation& Slope() const;
 
+    // The window's load: restores the remembered state from the settings, the default
+    // calibration and the default ride file, then runs the first calculation. The
+    // separator choice is the user's decimal separator as the desktop reports it.
+    void Form_Load(const ProgramPaths& paths, const core::DecimalSeparatorChoice& separator);
+    // The window's unload: writes the "Main" and "Graph" settings. Runs when the window
+    // closes after a load.
+    void Form_Unload();
+    // "&Load", "&Save" and the trainer calibration of the Tools menu.
+    void cmd_load_Click();
+    void cmd_save_Click();
+    void mnu_load_turbo_Click();
+    // The start options window, modal over this one.
+    void mnu_options_Click();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     struct BoxView {
@@ -124,6 +142,8 @@ private:
     void PlayEvents();
     void ShowMessage(const UiEvent& event);
     void StopAllSpinning();
+    // The file a dialog chose; none after a cancel or a failure, whose description shows.
+    std::optional<std::string> ChosenFile(const controls::FileDialogResult& result);
 
     void BoxTextChanged(Field field, const QString& text);
     bool BoxKeyPress(Field field, QLineEdit* edit, QKeyEvent* event);
@@ -140,6 +160,8 @@ private:
     controls::FileDialogs& dialogs_;
     std::unique_ptr<Ui::frm_windcalc> ui;
     std::unique_ptr<SlopeAnimation> slope_;
+    PointerPictures pointers_;
+    std::unique_ptr<HoverHighlighter> hover_;
     QTimer* TimerCadence = nullptr;
     std::array<BoxView, 29> boxes_{};
     std::vector<LabelView> labels_;
@@ -151,8 +173,9 @@ private:
     std::uint32_t shownModeColour_ = 0xFFFFFFFF;
     std::uint32_t shownRpmColour_ = 0xFFFFFFFF;
     bool syncing_ = false;
+    // Set by the load; the unload writes the settings only after a load.
+    std::optional<ProgramPaths> paths_;
+    std::string lastCalibrationFile_;
 };
 
 }  // namespace mainwindow
-    PointerPictures pointers_;
-    std::unique_ptr<HoverHighlighter> hover_;

@@ -96,7 +96,8 @@ void MainWindow::mnu_options_Click() {
                                   Refresh();
                                   PlayEvents();
                               });
-    StartOptionsWindow window(options, feedback_, dialogs_, forms_, ControlPointers{}, this);
+    StartOptionsWindow window(options, feedback_, dialogs_, forms_,
+                              PointersOf(PointerSource::spn_CD), this);
     forms_.ShowFormCentredOnForm(*this, window, controls::ShowMode::Modal,
                                  controls::LoadFirst::Yes);
 }

@@ -30,7 +30,7 @@ controls::FeedbackIcon IconOf(MessageIcon icon) {
 StartOptionsWindow::StartOptionsWindow(StartOptionsModel& model, controls::Feedback& feedback,
                                        controls::FileDialogs& dialogs,
                                        controls::clsFormManipulation& forms,
-                                       ControlPointers pointers, QWidget* parent)
+                                       CustomPointers pointers, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       ui(std::make_unique<Ui::frm_start_options>()),
       model_(model),
@@ -54,7 +54,7 @@ StartOptionsWindow::~StartOptionsWindow() = default;
 void StartOptionsWindow::Form_Load() {
     model_.Form_Load();
     ShowModel();
-    forms_.SetDefaultCustomCursors(*this, pointers_.curNormal, pointers_.curUP, pointers_.curDOWN);
+    forms_.SetDefaultCustomCursors(*this, pointers_.normal, pointers_.up, pointers_.down);
 }
 
 void StartOptionsWindow::mouseMoveEvent(QMouseEvent* event) {

@@ -12,6 +12,7 @@
 #include "controls/feedback.h"
 #include "controls/file_dialogs.h"
 #include "controls/loadable_form.h"
+#include "mainwindow/pointer_pictures.h"
 #include "mainwindow/start_options_model.h"
 
 namespace Ui {
@@ -20,14 +21,6 @@ class frm_start_options;
 
 namespace mainwindow {
 
-// The program's pointer pictures a window hands to its controls; a null picture sets
-// nothing.
-struct ControlPointers {
-    QPixmap curNormal;
-    QPixmap curUP;
-    QPixmap curDOWN;
-};
-
 class StartOptionsWindow : public QDialog, public controls::LoadableForm {
     Q_OBJECT
 
@@ -35,7 +28,7 @@ public:
     // forms is the program-wide clsFormManipulation instance; dialogs asks for the file.
     StartOptionsWindow(StartOptionsModel& model, controls::Feedback& feedback,
                        controls::FileDialogs& dialogs, controls::clsFormManipulation& forms,
-                       ControlPointers pointers, QWidget* parent = nullptr);
+                       CustomPointers pointers, QWidget* parent = nullptr);
     ~StartOptionsWindow() override;
 
     // Fills the box with the default calibration path and gives the buttons the pointers.
@@ -56,7 +49,7 @@ private:
     controls::Feedback& feedback_;
     controls::FileDialogs& dialogs_;
     controls::clsFormManipulation& forms_;
-    ControlPointers pointers_;
+    CustomPointers pointers_;
 };
 
 }  // namespace mainwindow

@@ -82,6 +82,11 @@ bool WriteIniString(std::string_view section, std::string_view key, std::string_
     if (ini.Save(saved) < 0) {
         return false;
     }
+    // An unchanged file is not written again: the end of a run writes every key, and most
+    // hold what they held.
+    if (saved == *contents) {
+        return true;
+    }
     return !WriteFileAtomically(file, saved).has_value();
 }
 

@@ -68,7 +68,7 @@ protected:
           lastChosen((programFolder / "king.trb").string()) {}
 
     // Builds the window (as the program does each time it opens it) and runs its load.
-    StartOptionsWindow& Open(ControlPointers pointers = {}) {
+    StartOptionsWindow& Open(CustomPointers pointers = {}) {
         model = std::make_unique<StartOptionsModel>(
             turboIni, lastChosen, [this](const std::string& path) {
                 loads.push_back({path, feedback.messages.size()});
@@ -303,7 +303,7 @@ TEST_F(StartOptions, ShownModallyLoadedFirstItRunsUntilOk) {
             loads.push_back({path, 0});
         });
     window =
-        std::make_unique<StartOptionsWindow>(*model, feedback, dialogs, forms, ControlPointers{});
+        std::make_unique<StartOptionsWindow>(*model, feedback, dialogs, forms, CustomPointers{});
     QWidget parent;
     parent.setGeometry(100, 100, 800, 600);
     std::string shownWhileOpen;
