@@ -17,6 +17,7 @@
 #include "controls/ctl_frame_wrap.h"
 #include "core/key_filter.h"
 #include "mainwindow/hover_highlighter.h"
+#include "mainwindow/model_message.h"
 #include "mainwindow/slope_animation.h"
 #include "mainwindow/wind_diagram.h"
 #include "spincontrol/ctl_tolv_spin.h"
@@ -637,21 +638,7 @@ void MainWindow::ShowMessage(const UiEvent& event) {
     // A message box ends a held spin button, and no cycle starts while it is open.
     StopAllSpinning();
     const bool wasRunning = model_.SetCalculationGuard(true);
-    controls::FeedbackIcon icon = controls::FeedbackIcon::None;
-    switch (event.icon) {
-        case MessageIcon::Information:
-            icon = controls::FeedbackIcon::Information;
-            break;
-        case MessageIcon::Warning:
-            icon = controls::FeedbackIcon::Warning;
-            break;
-        case MessageIcon::Critical:
-            icon = controls::FeedbackIcon::Critical;
-            break;
-        case MessageIcon::None:
-            break;
-    }
-    feedback_.Message(event.text, event.title, icon, controls::FeedbackButtons::Ok);
+    ShowModelMessage(feedback_, event);
     model_.SetCalculationGuard(wasRunning);
 }
 

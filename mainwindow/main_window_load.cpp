@@ -17,8 +17,15 @@ namespace mainwindow {
 
 namespace {
 
-constexpr const char* kRideFilter = "(*.wnd)|*.wnd";
-constexpr const char* kRideExtension = "wnd";
+// The open and save dialogs of a ride file, first offering the current one.
+controls::FileDialogRequest RideFileRequest(const char* title, const std::string& currentFile) {
+    controls::FileDialogRequest request;
+    request.title = title;
+    request.filter = "(*.wnd)|*.wnd";
+    request.defaultExtension = "wnd";
+    request.initialFile = currentFile;
+    return request;
+}
 
 }  // namespace
 
@@ -108,11 +115,7 @@ void MainWindow::cmd_save_Click() {
         PlayEvents();
         return;
     }
-    controls::FileDialogRequest request;
-    request.title = "Save File";
-    request.filter = kRideFilter;
-    request.defaultExtension = kRideExtension;
-    request.initialFile = model_.RideFilePath();
+    controls::FileDialogRequest request = RideFileRequest("Save File", model_.RideFilePath());
     request.confirmReplace = controls::ConfirmReplace::Yes;
     const std::optional<std::string> chosen = ChosenFile(dialogs_.Save(request));
     if (!chosen) {
@@ -125,11 +128,7 @@ void MainWindow::cmd_save_Click() {
 }
 
 void MainWindow::cmd_load_Click() {
-    controls::FileDialogRequest request;
-    request.title = "Open File";
-    request.filter = kRideFilter;
-    request.defaultExtension = kRideExtension;
-    request.initialFile = model_.RideFilePath();
+    controls::FileDialogRequest request = RideFileRequest("Open File", model_.RideFilePath());
     request.mustExist = controls::FileMustExist::Yes;
     const std::optional<std::string> chosen = ChosenFile(dialogs_.Open(request));
     if (!chosen) {

@@ -5,27 +5,10 @@
 #include <QPushButton>
 #include <utility>
 
+#include "mainwindow/model_message.h"
 #include "ui_start_options_window.h"
 
 namespace mainwindow {
-
-namespace {
-
-controls::FeedbackIcon IconOf(MessageIcon icon) {
-    switch (icon) {
-        case MessageIcon::Information:
-            return controls::FeedbackIcon::Information;
-        case MessageIcon::Warning:
-            return controls::FeedbackIcon::Warning;
-        case MessageIcon::Critical:
-            return controls::FeedbackIcon::Critical;
-        case MessageIcon::None:
-            break;
-    }
-    return controls::FeedbackIcon::None;
-}
-
-}  // namespace
 
 StartOptionsWindow::StartOptionsWindow(StartOptionsModel& model, controls::Feedback& feedback,
                                        controls::FileDialogs& dialogs,
@@ -92,8 +75,7 @@ void StartOptionsWindow::PlayEvents() {
                 feedback_.Beep();
                 break;
             case UiEvent::Kind::Message:
-                feedback_.Message(event.text, event.title, IconOf(event.icon),
-                                  controls::FeedbackButtons::Ok);
+                ShowModelMessage(feedback_, event);
                 break;
             case UiEvent::Kind::Focus:
             case UiEvent::Kind::SelectAll:

@@ -1,4 +1,5 @@
 #include "controls/cls_form_manipulation.h"
+#include "support/recording_forms.h"
 
 #include <gtest/gtest.h>
 
@@ -30,17 +31,7 @@ using controls::ShowMode;
 
 namespace {
 
-// Records the windows it would hand to the window manager.
-class RecordingForms : public clsFormManipulation {
-public:
-    std::vector<QWidget*> moved;
-
-protected:
-    bool StartSystemMove(QWidget& form) override {
-        moved.push_back(&form);
-        return true;
-    }
-};
+using testsupport::RecordingForms;
 
 TEST(FormDrag, OnlyTheLeftButtonAloneMovesTheWholeWindow) {
     QWidget window;

@@ -24,6 +24,7 @@
 #include "mainwindow/main_window_model.h"
 #include "support/recording_feedback.h"
 #include "support/recording_file_dialogs.h"
+#include "support/recording_forms.h"
 
 namespace mainwindow {
 namespace {
@@ -32,17 +33,7 @@ constexpr std::uint32_t kRed = 0x000000FF;
 constexpr std::uint32_t kBlue = 0x00FF0000;
 constexpr std::uint32_t kYellow = 0x0000FFFF;
 
-// Form utilities that record each hand-over to the window manager's move.
-class RecordingForms : public controls::clsFormManipulation {
-public:
-    int systemMoves = 0;
-
-protected:
-    bool StartSystemMove(QWidget&) override {
-        ++systemMoves;
-        return true;
-    }
-};
+using testsupport::RecordingForms;
 
 // The window after a first start, shown and active, with the pointer placed by hand.
 class WindowUnderPointer {
@@ -270,20 +261,20 @@ TEST_F(Hover, ALeftButtonMoveOverALabelPanelOrTheBackgroundDragsTheWindow) {
                           Case{w.Panel("fra_power"), w.EmptyPointOf(w.Panel("fra_power"))},
                           Case{central, w.EmptyPointOf(central)}}) {
         const std::string name = c.control->objectName().toStdString();
-        w.forms.systemMoves = 0;
+        w.forms.moved.clear();
         w.MoveOver(c.control, c.at, Qt::LeftButton);
-        EXPECT_EQ(w.forms.systemMoves, 1) << name;
+        EXPECT_EQ(w.forms.moved.size(), 1u) << name;
         w.MoveOver(c.control, c.at + QPoint(1, 0), Qt::LeftButton | Qt::RightButton);
         w.MoveOver(c.control, c.at + QPoint(2, 0), Qt::NoButton);
-        EXPECT_EQ(w.forms.systemMoves, 1) << name;
+        EXPECT_EQ(w.forms.moved.size(), 1u) << name;
     }
 }
 
 TEST_F(Hover, MovesOverBoxesOptionsAndTheSpeedPanelDoNotDrag) {
     for (const char* name : {"opt_method_0", "txt_CD", "fra_speed", "chk_dynamo"}) {
-        w.forms.systemMoves = 0;
+        w.forms.moved.clear();
         w.MoveOver(w.Named(name), QPoint(3, 3), Qt::LeftButton);
-        EXPECT_EQ(w.forms.systemMoves, 0) << name;
+        EXPECT_EQ(w.forms.moved.size(), 0u) << name;
     }
 }
 

@@ -24,6 +24,7 @@
 #include "storage/turbo_file.h"
 #include "support/recording_feedback.h"
 #include "support/recording_file_dialogs.h"
+#include "support/recording_forms.h"
 
 namespace mainwindow {
 namespace {
@@ -31,17 +32,7 @@ namespace {
 namespace fs = std::filesystem;
 using controls::FileDialogOutcome;
 
-// Records the windows it would hand to the window manager to move.
-class RecordingForms : public controls::clsFormManipulation {
-public:
-    std::vector<QWidget*> moved;
-
-protected:
-    bool StartSystemMove(QWidget& form) override {
-        moved.push_back(&form);
-        return true;
-    }
-};
+using testsupport::RecordingForms;
 
 // A call of the calibration loader, and how many messages had been shown by then.
 struct LoadCall {
