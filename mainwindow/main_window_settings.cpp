@@ -58,10 +58,15 @@ bool ReadsAsTrue(std::string_view stored, bool fallback) {
     if (EqualsIgnoringCase(stored, "False")) {
         return false;
     }
-    if (const std::optional<double> number = core::LeadingValueChecked(stored)) {
-        return *number != 0.0;
+    const std::size_t first = stored.find_first_not_of(" \t");
+    const bool startsAsNumber =
+        first != std::string_view::npos &&
+        (std::isdigit(static_cast<unsigned char>(stored[first])) != 0 ||
+         std::string_view("+-.").find(stored[first]) != std::string_view::npos);
+    if (!startsAsNumber) {
+        return fallback;
     }
-    return fallback;
+    return core::LeadingValue(stored) != 0.0;
 }
 
 StartValues ReadMainSettings(const std::filesystem::path& ini) {

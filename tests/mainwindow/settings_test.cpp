@@ -1,0 +1,27 @@
+#include <gtest/gtest.h>
+
+#include "mainwindow/main_window_settings.h"
+
+namespace mainwindow {
+namespace {
+
+TEST(ReadsAsTrue, TakesTrueFalseOrANumberAndOtherwiseKeepsTheFallback) {
+    struct Case {
+        const char* stored;
+        bool fallback;
+        bool expected;
+    };
+    const Case cases[] = {
+        {"True", false, true}, {"true", false, true}, {"FALSE", true, false},
+        {"1", false, true},    {"-1", false, true},   {" 0.0 ", true, false},
+        {"0", true, false},    {".5", false, true},   {"yes", false, false},
+        {"yes", true, true},   {"", true, true},      {"   ", false, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ReadsAsTrue(c.stored, c.fallback), c.expected)
+            << '"' << c.stored << "\" with fallback " << c.fallback;
+    }
+}
+
+}  // namespace
+}  // namespace mainwindow
