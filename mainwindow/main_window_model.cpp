@@ -489,7 +489,9 @@ void MainWindowModel::UpdateCadenceTimer() {
     }
     cadenceIntervalMs = core::CadenceTimerIntervalMs(app_.CadenceRpm);
     if (cadenceIntervalMs == 0) {
-        stillFrame = !chk_dynamo ? 2 : (app_.TurboMode ? 8 : 5);
+        // The last frame of the set in use: the trainer's set has no dynamo of its own, and
+        // a road frame there would show a set built for another gradient, or none.
+        stillFrame = app_.TurboMode ? 8 : (chk_dynamo ? 5 : 2);
     }
     hooks_->CadenceTimerChanged(cadenceIntervalMs, stillFrame);
 }

@@ -130,6 +130,22 @@ TEST_P(SlopeWindow, CoastingStopsTheTimerOnTheStillFrameOfTheSetInUse) {
     EXPECT_TRUE(Timer()->isActive());
 }
 
+TEST_P(SlopeWindow, CoastingOnTheTrainerStandsOnTheTrainersFrameTurnedByTheGradient) {
+    // The road set was built level at the start; the trainer set is the one turned now.
+    Click("cmd_calorie_source");
+    Type("txt_gradient", "15");
+    Type("txt_mph", "45");
+    Calculate();
+    ASSERT_EQ(model.lbl_thrust_kg.caption, "0 Kg");
+    ASSERT_FALSE(model.chk_dynamo);
+    EXPECT_FALSE(Timer()->isActive());
+    EXPECT_EQ(Slope().ShownFrame(), 8);
+    SlopeAnimation expected(Slope().PictureSize());
+    ASSERT_TRUE(expected.LoadFrames(kShippedResources).isEmpty());
+    expected.ShowSlope(15.0, DynamoState::Off, RidingMode::Turbo, [](const QString&) {});
+    EXPECT_EQ(ShownPicture(), expected.Buffer(8));
+}
+
 TEST_P(SlopeWindow, AGradientTurnsTheSetInUseAndTurboBuildsItsOwnSetNext) {
     Type("txt_gradient", "10");
     Calculate();
