@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <cmath>
+#include <random>
 #include <vector>
 
 namespace mainwindow {
@@ -69,6 +70,30 @@ TEST(RotatePicture, GivesThePixelsOfTheMappingAtEachAngle) {
             EXPECT_EQ(destination, ReferenceRotation(source, destinationSize, angle))
                 << angle << " degrees into " << destinationSize.width() << " x "
                 << destinationSize.height();
+        }
+    }
+}
+
+TEST(RotatePicture, MatchesTheMappingOnRandomPicturesOfOddAndEvenSizes) {
+    std::mt19937 random(20240613);
+    const QSize sizes[] = {{1, 1}, {2, 3}, {16, 16}, {17, 11}, {95, 63}, {40, 71}, {8, 30}};
+    const double angles[] = {0.0,   0.4,    -5.7,  45.0,  -90.0, 90.0,    135.0,
+                             180.0, -179.9, 270.0, 360.0, 725.5, -1080.0, 1.0e6};
+    for (const QSize sourceSize : sizes) {
+        QImage source(sourceSize, QImage::Format_RGB32);
+        for (int y = 0; y < sourceSize.height(); ++y) {
+            for (int x = 0; x < sourceSize.width(); ++x) {
+                source.setPixel(x, y, 0xFF000000u | (random() & 0xFFFFFFu));
+            }
+        }
+        for (const QSize destinationSize : sizes) {
+            for (const double angle : angles) {
+                QImage destination(destinationSize, QImage::Format_RGB32);
+                RotatePicture(source, destination, angle);
+                ASSERT_EQ(destination, ReferenceRotation(source, destinationSize, angle))
+                    << angle << " degrees, " << sourceSize.width() << " x " << sourceSize.height()
+                    << " into " << destinationSize.width() << " x " << destinationSize.height();
+            }
         }
     }
 }
