@@ -59,13 +59,25 @@ void SyncFolder(const std::filesystem::path& folder) {
     }
 }
 
+// The file a link names, followed to its end, so that the rename replaces that file and
+// the link stays; any other path as it is.
+std::filesystem::path LinkedFile(const std::filesystem::path& file) {
+    std::error_code error;
+    if (!std::filesystem::is_symlink(file, error)) {
+        return file;
+    }
+    const std::filesystem::path linked = std::filesystem::weakly_canonical(file, error);
+    return error || linked.empty() ? file : linked;
+}
+
 }  // namespace
 
-std::optional<std::string> WriteFileAtomically(const std::filesystem::path& file,
+std::optional<std::string> WriteFileAtomically(const std::filesystem::path& given,
                                                std::string_view contents) {
-    if (file.filename().empty()) {
+    if (given.filename().empty()) {
         return Reason(EISDIR);
     }
+    const std::filesystem::path file = LinkedFile(given);
     const std::filesystem::path folder = file.parent_path();
 
     // Created with the usual permissions less the umask; an existing file keeps its own.

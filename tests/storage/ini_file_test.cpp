@@ -111,6 +111,21 @@ TEST(IniFile, AWriteIntoAMissingFolderFails) {
     EXPECT_FALSE(WriteIniString("Main", "Top", "1", folder / "missing" / "vantrx.ini"));
 }
 
+// A settings file kept elsewhere and linked beside the program stays linked: the save
+// goes to the file the link names.
+TEST(IniFile, AWriteThroughALinkUpdatesTheLinkedFileAndKeepsTheLink) {
+    TempFolder folder;
+    std::filesystem::create_directory(folder / "kept");
+    const auto target = folder / "kept" / "vantrx.ini";
+    WriteBytes(target, "[Main]\nTop=5\n");
+    const auto ini = folder / "vantrx.ini";
+    std::filesystem::create_symlink(std::filesystem::path("kept") / "vantrx.ini", ini);
+
+    EXPECT_TRUE(WriteIniString("Main", "Top", "7", ini));
+    EXPECT_TRUE(std::filesystem::is_symlink(ini));
+    EXPECT_EQ(ReadIniString("Main", "Top", "0", target), "7");
+}
+
 TEST(FormPlacement, StoredEdgesComeBackAndOthersFallBackToTheirDefaults) {
     TempFolder folder;
     const auto ini = folder / "vantrx.ini";
