@@ -36,7 +36,8 @@ void MainWindow::Form_Load(const ProgramPaths& paths,
     model_.slopeRedrawFlag = false;
     paths_ = paths;
     lastCalibrationFile_ = paths.KingcycleCalibrationFile().string();
-    const std::string defaultCalibration = storage::ReadDefaultCalibrationPath(paths.TurboIni());
+    const std::string defaultCalibration =
+        storage::ReadDefaultCalibrationPath(paths.TurboIniToRead());
     LoadAnimationFrames(QString::fromStdString(paths.folders.resources.string()));
 
     core::SetDecimalSeparator(separator.separator);
@@ -46,17 +47,17 @@ void MainWindow::Form_Load(const ProgramPaths& paths,
     }
     app.TurboMode = false;
 
-    const storage::FormPlacement placement = ReadMainPlacement(paths.MainIni());
+    const storage::FormPlacement placement = ReadMainPlacement(paths.MainIniToRead());
     move(static_cast<int>(placement.leftTwips / storage::kTwipsPerPixel),
          static_cast<int>(placement.topTwips / storage::kTwipsPerPixel));
 
     app.TurboCalibration = core::KingcycleCalibration();
     model_.fra_turbo.caption = app.TurboCalibration.name;
 
-    StartValues start = ReadMainSettings(paths.MainIni());
+    StartValues start = ReadMainSettings(paths.MainIniToRead());
     start.rideFilePath = paths.DefaultRideFile().string();
     model_.ApplyStartValues(start);
-    app.Graph = ReadGraphSettings(paths.MainIni(), app.Graph.title);
+    app.Graph = ReadGraphSettings(paths.MainIniToRead(), app.Graph.title);
     app.GearSetMode = false;
 
     model_.LoadTurboCalibration(defaultCalibration, MainWindowModel::Report::Silent);

@@ -12,10 +12,25 @@ namespace mainwindow {
 struct ProgramPaths {
     storage::ProgramFolders folders;
 
+    // Where the settings are written.
     std::filesystem::path MainIni() const { return folders.settings / "vantrx.ini"; }
     std::filesystem::path TurboIni() const { return folders.settings / "turbo.ini"; }
+    // Where they are read: the settings folder's file, or while the user's own folder has
+    // none yet, the one shipped in the program folder.
+    std::filesystem::path MainIniToRead() const { return ToRead("vantrx.ini"); }
+    std::filesystem::path TurboIniToRead() const { return ToRead("turbo.ini"); }
     std::filesystem::path DefaultRideFile() const { return folders.program / "default.wnd"; }
     std::filesystem::path KingcycleCalibrationFile() const { return folders.program / "king.trb"; }
+
+private:
+    std::filesystem::path ToRead(const char* name) const {
+        std::error_code error;
+        const std::filesystem::path own = folders.settings / name;
+        if (folders.settings == folders.program || std::filesystem::exists(own, error)) {
+            return own;
+        }
+        return folders.program / name;
+    }
 };
 
 }  // namespace mainwindow

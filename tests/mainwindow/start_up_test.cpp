@@ -212,6 +212,24 @@ TEST_P(StartUp, StoredValuesAreReadAsTheWindowHasAlwaysReadThem) {
     EXPECT_EQ(written.find("\ntop", first + 1), std::string::npos);
 }
 
+TEST_P(StartUp, AUserFolderWithoutSettingsStartsFromThoseBesideTheProgram) {
+    const fs::path userFolder = paths.folders.program.parent_path() / "user";
+    fs::create_directories(userFolder);
+    paths.folders.settings = userFolder;
+    const std::string shipped = "[Main]\r\nmph=20\r\n";
+    WriteWhole(paths.folders.program / "vantrx.ini", shipped);
+    {
+        ProgramRun run(paths);
+        EXPECT_EQ(run.Box("txt_mph")->text(), "20");
+        run.Type("txt_mph", "25");
+        run.window->close();
+    }
+    EXPECT_EQ(ReadWhole(paths.folders.program / "vantrx.ini"), shipped);
+    EXPECT_EQ(Ini("Main", "mph"), "25");
+    ProgramRun next(paths);
+    EXPECT_EQ(next.Box("txt_mph")->text(), "25");
+}
+
 TEST_P(StartUp, TheDefaultCalibrationLoadsSilentlyAndABadOneLeavesTheBuiltInTable) {
     const fs::path calibration = paths.folders.program / "small.trb";
     WriteWhole(calibration, "Small roller\r\n10\r\n0\r\n20\r\n1\r\n0\r\n100\r\n250\r\n");
