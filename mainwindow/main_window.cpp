@@ -188,6 +188,11 @@ MainWindow::MainWindow(MainWindowModel& model, controls::Feedback& feedback,
     TimerCadence->start(1000);
     ui->cmbVehicleType->hide();
     ui->lblFreeWheelingIndicator->setAlignment(Qt::AlignCenter);
+    // "Coasting" comes and goes with the power; its place stays, so that the frames below
+    // it (the wind diagram among them) never move under the pointer.
+    QSizePolicy coasting = ui->lblFreeWheelingIndicator->sizePolicy();
+    coasting.setRetainSizeWhenHidden(true);
+    ui->lblFreeWheelingIndicator->setSizePolicy(coasting);
 
     // The two pairs that share one place keep that place's size whichever is shown.
     for (QWidget* shared :

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -144,6 +146,21 @@ TEST_P(SlopeWindow, CoastingOnTheTrainerStandsOnTheTrainersFrameTurnedByTheGradi
     ASSERT_TRUE(expected.LoadFrames(kShippedResources).isEmpty());
     expected.ShowSlope(15.0, DynamoState::Off, RidingMode::Turbo, [](const QString&) {});
     EXPECT_EQ(ShownPicture(), expected.Buffer(8));
+}
+
+TEST_P(SlopeWindow, TheCoastingCaptionComingAndGoingMovesNothingElse) {
+    // A click in the wind diagram can start or end coasting: the diagram must stay put.
+    QWidget* diagram = window->findChild<QWidget*>("picWindVectors");
+    QWidget* atmospherics = window->findChild<QWidget*>("fra_atmospherics");
+    const QPoint diagramAt = diagram->mapTo(window.get(), QPoint(0, 0));
+    const QPoint atmosphericsAt = atmospherics->mapTo(window.get(), QPoint(0, 0));
+    Type("txt_gradient", "-15");
+    Calculate();
+    ASSERT_TRUE(window->findChild<QLabel*>("lblFreeWheelingIndicator")->isVisible());
+    QApplication::sendPostedEvents();
+    window->layout()->activate();
+    EXPECT_EQ(diagram->mapTo(window.get(), QPoint(0, 0)), diagramAt);
+    EXPECT_EQ(atmospherics->mapTo(window.get(), QPoint(0, 0)), atmosphericsAt);
 }
 
 TEST_P(SlopeWindow, AGradientTurnsTheSetInUseAndTurboBuildsItsOwnSetNext) {
