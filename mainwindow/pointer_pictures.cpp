@@ -39,17 +39,15 @@ void SetupSpin(spincontrol::ctlTolv_spin& spin, const CustomPointers& pointers) 
     spin.SetupMouseIcons(pointers.normal, pointers.up, pointers.down);
 }
 
-// The hand with the arrows a spin control holds, when all three are there to hand on.
+// The hand with the arrows a spin control holds, when there is a hand to hand on. Arrows
+// that did not load stay null: a spin control shows the standard pointer for them, and
+// the buttons and options still get the hand.
 std::optional<CustomPointers> HeldPointers(const spincontrol::ctlTolv_spin* spin,
                                            const QPixmap& hand) {
-    if (spin == nullptr) {
+    if (spin == nullptr || hand.isNull()) {
         return std::nullopt;
     }
-    CustomPointers held{hand, spin->MouseIconUP(), spin->MouseIconDOWN()};
-    if (!AllLoaded({&held.normal, &held.up, &held.down})) {
-        return std::nullopt;
-    }
-    return held;
+    return CustomPointers{hand, spin->MouseIconUP(), spin->MouseIconDOWN()};
 }
 
 }  // namespace

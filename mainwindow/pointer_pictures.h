@@ -52,7 +52,8 @@ public:
     // lblRPMPedals, the finger for cmd_exit, spn_CD (hand, up, down), then the spin
     // controls that share spn_CD's arrows. A picture that does not load gives one warning;
     // the steps that need it are left out, their controls keep the pointers they have,
-    // and every other step still runs. Returns the warnings in the order they arose.
+    // and every other step still runs; the steps that pass on a spin control's arrows
+    // need only the hand. Returns the warnings in the order they arose.
     std::vector<QString> SetPointers(QWidget& window, const QString& resourcesFolder,
                                      controls::clsFormManipulation& forms);
 

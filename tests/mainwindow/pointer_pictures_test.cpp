@@ -200,6 +200,21 @@ TEST_F(WindowPointers, AMissingSpinPictureGivesOneWarningAndTheOtherStepsStillRu
     EXPECT_TRUE(SamePicture(Spin("spn_area")->MouseIconDOWN(), "spindown2.cur"));
 }
 
+TEST_F(WindowPointers, AMissingSecondArrowStillGivesEveryButtonAndOptionTheHand) {
+    window->SetPointers(FolderWithout("spinup2.cur"));
+
+    ASSERT_EQ(feedback.messages.size(), 1U);
+    EXPECT_NE(feedback.messages.front().text.find("spinup2.cur"), std::string::npos);
+    for (const char* name : {"cmd_calc", "cmd_calorie_source", "opt_method_1", "chk_dynamo"}) {
+        EXPECT_TRUE(ShowsPicture(Named(name), "HAND.cur")) << name;
+    }
+    // The spin controls take the hand; those of spn_CD's row their own arrows too.
+    EXPECT_TRUE(SamePicture(Spin("spn_mph")->MouseIcon(), "HAND.cur"));
+    EXPECT_EQ(Spin("spn_mph")->MousePointer(), spincontrol::ctlTolv_spin::kCustomPointer);
+    EXPECT_TRUE(SamePicture(Spin("spn_area")->MouseIconUP(), "spinup.cur"));
+    EXPECT_TRUE(ShowsPicture(Named("cmd_exit"), "finger.cur"));
+}
+
 TEST_F(WindowPointers, AMissingHandLeavesStandardPointersWhereItWouldGo) {
     window->SetPointers(FolderWithout("HAND.cur"));
 
