@@ -22,6 +22,7 @@
 #include "mainwindow/hover_highlighter.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/main_window_model.h"
+#include "support/main_window_parts.h"
 #include "support/recording_feedback.h"
 #include "support/recording_file_dialogs.h"
 #include "support/recording_forms.h"
@@ -36,23 +37,16 @@ constexpr std::uint32_t kYellow = 0x0000FFFF;
 using testsupport::RecordingForms;
 
 // The window after a first start, shown and active, with the pointer placed by hand.
-class WindowUnderPointer {
+class WindowUnderPointer : public testsupport::MainWindowParts {
 public:
-    explicit WindowUnderPointer(char separator) : separator_(separator), model(app) {
-        model.ApplyStartValues(StartValues{});
-        window = std::make_unique<MainWindow>(model, feedback, forms, dialogs);
+    explicit WindowUnderPointer(char separator) : MainWindowParts(separator) {
+        BuildFirstStart();
         window->Calculate();
         window->show();
         window->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
 
-    template <class T = QWidget>
-    T* Named(const char* name) const {
-        T* widget = window->findChild<T*>(QLatin1String(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
     controls::ctlFrameWrap* Panel(const char* name) const {
         return Named<controls::ctlFrameWrap>(name);
     }
@@ -91,14 +85,6 @@ public:
         move.setTimestamp(++timestamp_);
         QApplication::sendEvent(control, &move);
     }
-
-    core::ScopedDecimalSeparator separator_;
-    core::AppState app;
-    MainWindowModel model;
-    testsupport::RecordingFeedback feedback;
-    RecordingForms forms;
-    testsupport::RecordingFileDialogs dialogs;
-    std::unique_ptr<MainWindow> window;
 
 private:
     quint64 timestamp_ = 1000;

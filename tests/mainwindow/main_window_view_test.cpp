@@ -20,6 +20,7 @@
 #include "mainwindow/main_window.h"
 #include "mainwindow/main_window_model.h"
 #include "spincontrol/ctl_tolv_spin.h"
+#include "support/main_window_parts.h"
 #include "support/recording_feedback.h"
 #include "support/recording_file_dialogs.h"
 
@@ -32,11 +33,11 @@ enum class Half { Up, Down };
 
 // The window after a first start with no files and its start-up cycle, shown and active,
 // with the decimal separator of the test's parameter.
-class MainWindowView : public ::testing::TestWithParam<char> {
+class MainWindowView : public ::testing::TestWithParam<char>,
+                       protected testsupport::MainWindowParts {
 protected:
-    MainWindowView() : separator_(GetParam()), model(app) {
-        model.ApplyStartValues(StartValues{});
-        window = std::make_unique<MainWindow>(model, feedback, forms, dialogs);
+    MainWindowView() : MainWindowParts(GetParam()) {
+        BuildFirstStart();
         window->Calculate();
         window->show();
         window->activateWindow();
@@ -44,10 +45,6 @@ protected:
         feedback.Clear();
     }
 
-    std::string N(std::string text) const {
-        std::replace(text.begin(), text.end(), '.', GetParam());
-        return text;
-    }
     QLineEdit* Box(const char* name) const { return window->findChild<QLineEdit*>(name); }
     std::string BoxText(const char* name) const { return Box(name)->text().toStdString(); }
     std::string LabelText(const char* name) const {
@@ -83,14 +80,6 @@ protected:
         QTest::mouseClick(widget, Qt::LeftButton, {}, at);
     }
     void PressCalculate() { Click(window->findChild<QPushButton*>("cmd_calc"), QPoint(5, 5)); }
-
-    core::ScopedDecimalSeparator separator_;
-    core::AppState app;
-    MainWindowModel model;
-    RecordingFeedback feedback;
-    controls::clsFormManipulation forms;
-    testsupport::RecordingFileDialogs dialogs;
-    std::unique_ptr<MainWindow> window;
 };
 
 TEST_P(MainWindowView, StartsWithItsCaptionAndTheFirstStartResults) {

@@ -14,6 +14,7 @@
 #include "mainwindow/main_window_model.h"
 #include "mainwindow/pointer_pictures.h"
 #include "spincontrol/ctl_tolv_spin.h"
+#include "support/main_window_parts.h"
 #include "support/recording_feedback.h"
 #include "support/recording_file_dialogs.h"
 
@@ -98,19 +99,10 @@ TEST(PointerFile, AMissingOrUnreadableFileGivesAWarningNamingTheFileAndTheReason
     EXPECT_GT(unreadable.warning.indexOf(QStringLiteral(": \"")), 0);
 }
 
-class WindowPointers : public ::testing::Test {
+class WindowPointers : public ::testing::Test, protected testsupport::MainWindowParts {
 protected:
-    WindowPointers() : model(app) {
-        model.ApplyStartValues(StartValues{});
-        window = std::make_unique<MainWindow>(model, feedback, forms, dialogs);
-    }
+    WindowPointers() : MainWindowParts('.') { BuildFirstStart(); }
 
-    template <class T = QWidget>
-    T* Named(const char* name) const {
-        T* widget = window->findChild<T*>(QLatin1String(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
     spincontrol::ctlTolv_spin* Spin(const char* name) const {
         return Named<spincontrol::ctlTolv_spin>(name);
     }
@@ -126,12 +118,6 @@ protected:
         return folder.path();
     }
 
-    core::AppState app;
-    MainWindowModel model;
-    testsupport::RecordingFeedback feedback;
-    controls::clsFormManipulation forms;
-    testsupport::RecordingFileDialogs dialogs;
-    std::unique_ptr<MainWindow> window;
     QTemporaryDir folder;
 };
 

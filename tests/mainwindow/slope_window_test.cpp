@@ -22,6 +22,7 @@
 #include "mainwindow/main_window_model.h"
 #include "mainwindow/slope_animation.h"
 #include "mainwindow/wind_diagram.h"
+#include "support/main_window_parts.h"
 #include "support/recording_feedback.h"
 #include "support/recording_file_dialogs.h"
 
@@ -32,21 +33,16 @@ const QString kShippedResources = QStringLiteral(VANTRIX_RESOURCES_SOURCE);
 
 // The window after a first start with the shipped animation frames and its first cycle,
 // with the decimal separator of the test's parameter.
-class SlopeWindow : public ::testing::TestWithParam<char> {
+class SlopeWindow : public ::testing::TestWithParam<char>, protected testsupport::MainWindowParts {
 protected:
-    SlopeWindow() : separator_(GetParam()), model(app) {
-        model.ApplyStartValues(StartValues{});
-        window = std::make_unique<MainWindow>(model, feedback, forms, dialogs);
+    SlopeWindow() : MainWindowParts(GetParam()) {
+        BuildFirstStart();
         window->LoadAnimationFrames(kShippedResources);
         window->Calculate();
         window->show();
         feedback.Clear();
     }
 
-    std::string N(std::string text) const {
-        std::replace(text.begin(), text.end(), '.', GetParam());
-        return text;
-    }
     void Type(const char* name, const std::string& text) {
         auto* box = window->findChild<QLineEdit*>(name);
         box->setFocus(Qt::TabFocusReason);
@@ -69,14 +65,6 @@ protected:
     QImage WindDiagram() const {
         return window->findChild<QLabel*>("picWindVectors")->pixmap().toImage();
     }
-
-    core::ScopedDecimalSeparator separator_;
-    core::AppState app;
-    MainWindowModel model;
-    testsupport::RecordingFeedback feedback;
-    controls::clsFormManipulation forms;
-    testsupport::RecordingFileDialogs dialogs;
-    std::unique_ptr<MainWindow> window;
 };
 
 TEST_P(SlopeWindow, StartsWithTheRoadSetBuiltAndTheCadenceTimerRunning) {

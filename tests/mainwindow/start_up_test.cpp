@@ -27,6 +27,7 @@
 #include "mainwindow/main_window_model.h"
 #include "mainwindow/single_instance.h"
 #include "storage/ini_file.h"
+#include "support/main_window_parts.h"
 #include "support/recording_feedback.h"
 #include "support/recording_file_dialogs.h"
 
@@ -47,9 +48,9 @@ void WriteWhole(const fs::path& file, const std::string& text) {
 }
 
 // One run of the program: a model and its window, loaded from the test's program folder.
-struct ProgramRun {
-    explicit ProgramRun(const ProgramPaths& paths) : model(app) {
-        window = std::make_unique<MainWindow>(model, feedback, forms, dialogs);
+struct ProgramRun : testsupport::MainWindowParts {
+    explicit ProgramRun(const ProgramPaths& paths) : MainWindowParts(core::DecimalSeparator()) {
+        BuildWindow();
         window->Form_Load(paths, core::DecimalSeparatorChoice{core::DecimalSeparator(), {}});
         window->show();
     }
@@ -59,13 +60,6 @@ struct ProgramRun {
         box->selectAll();
         QTest::keyClicks(box, text);
     }
-
-    core::AppState app;
-    MainWindowModel model;
-    testsupport::RecordingFeedback feedback;
-    controls::clsFormManipulation forms;
-    testsupport::RecordingFileDialogs dialogs;
-    std::unique_ptr<MainWindow> window;
 };
 
 class StartUp : public ::testing::TestWithParam<char> {
