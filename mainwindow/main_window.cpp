@@ -306,8 +306,10 @@ void MainWindow::BindBoxes() {
         Q_ASSERT(edit != nullptr);
         BoxView& view = boxes_[static_cast<std::size_t>(field)];
         view.edit = edit;
-        // Wide enough for the box's own number of characters, never narrower than three.
-        const int characters = std::clamp(model_.Box(field).maxLength, 3, 6);
+        // Wide enough for the box's own number of characters, never narrower than three; a
+        // box without a limit (the crank length, 172.5 mm) shows five.
+        const int maxLength = model_.Box(field).maxLength;
+        const int characters = maxLength <= 0 ? 5 : std::clamp(maxLength, 3, 6);
         edit->setFixedWidth(metrics.horizontalAdvance(QString(characters, QLatin1Char('8'))) + 12);
         edit->installEventFilter(this);
         connect(edit, &QLineEdit::textChanged, this,
