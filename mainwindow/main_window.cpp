@@ -219,8 +219,7 @@ MainWindow::~MainWindow() {
 
 void MainWindow::SetPointers(const QString& resourcesFolder) {
     for (const QString& warning : pointers_.SetPointers(*this, resourcesFolder, forms_)) {
-        feedback_.Message(warning.toStdString(), kProgramTitle, controls::FeedbackIcon::Warning,
-                          controls::FeedbackButtons::Ok);
+        ShowPictureMessage(warning, MessageIcon::Warning);
     }
 }
 
