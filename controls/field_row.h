@@ -1,0 +1,122 @@
+#pragma once
+
+// One row per box of a window says everything the form machinery needs about it: its
+// control name, how long its text may be, which keys it takes, how its spin control and
+// arrow keys step it, the twin box that follows it in another unit, the value it is
+// clipped to, the panels it lives in, and what the window runs after a step or a change.
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "controls/form_elements.h"
+#include "core/key_filter.h"
+
+namespace controls {
+
+enum class KeyFilter { Free, Numeric };
+enum class StripOnKeyUp { No, Yes };
+
+struct KeyRules {
+    KeyFilter filter = KeyFilter::Free;
+    core::DecimalKey decimal = core::DecimalKey::Refused;
+    core::MinusKey minus = core::MinusKey::Refused;
+    StripOnKeyUp strip = StripOnKeyUp::No;
+};
+
+inline constexpr KeyRules kFreeText{};
+inline constexpr KeyRules kDecimalNumber{KeyFilter::Numeric, core::DecimalKey::Allowed,
+                                         core::MinusKey::Refused, StripOnKeyUp::No};
+inline constexpr KeyRules kWholeNumber{KeyFilter::Numeric, core::DecimalKey::Refused,
+                                       core::MinusKey::Refused, StripOnKeyUp::No};
+inline constexpr KeyRules kSignedNumber{KeyFilter::Numeric, core::DecimalKey::Allowed,
+                                        core::MinusKey::Allowed, StripOnKeyUp::Yes};
+
+// MaxLength; a box whose minus sign costs no digit has a longer one while negative.
+struct LengthRule {
+    int normal = 0;        // 0: no limit
+    int whenNegative = 0;  // 0: the normal one
+    bool dependsOnSign() const { return whenNegative > 0; }
+    int For(double value) const { return dependsOnSign() && value < 0.0 ? whenNegative : normal; }
+};
+
+enum class StepStyle { None, Spin, Bounded };
+// How a bounded step reads the box: the whole text as a number (an overflow is reported),
+// or its leading number only.
+enum class StepReading { Number, LeadingValue };
+enum class BelowZero { Kept, BecomesZero };
+
+struct StepRule {
+    StepStyle style = StepStyle::None;
+    double step = 0.0;
+    // Spin: the value a step may not reach (SpinStepTextBox beeps instead). Bounded: the
+    // step is taken only while the value is short of it.
+    double limit = 0.0;
+    bool hasLimit = false;
+    StepReading reading = StepReading::Number;
+    std::string_view format;  // Bounded: the new text's pattern; empty: the general form
+    BelowZero belowZero = BelowZero::Kept;
+};
+
+constexpr StepRule SpinStep(double step, double limit, BelowZero belowZero = BelowZero::Kept) {
+    return {StepStyle::Spin, step, limit, true, StepReading::Number, {}, belowZero};
+}
+constexpr StepRule StepWhileShortOf(double step, double limit, std::string_view format = {},
+                                    StepReading reading = StepReading::Number) {
+    return {StepStyle::Bounded, step, limit, true, reading, format, BelowZero::Kept};
+}
+constexpr StepRule StepWithoutLimit(double step, StepReading reading = StepReading::Number) {
+    return {StepStyle::Bounded, step, 0.0, false, reading, {}, BelowZero::Kept};
+}
+
+using Conversion = double (*)(double);
+
+// The twin shows the edited box's value in another unit, in its own format.
+template <class Field>
+struct TwinRule {
+    Field twin;
+    Conversion convert;
+    std::string_view format;
+};
+
+// A value above the ceiling beeps and becomes the text.
+struct ClipRule {
+    double ceiling;
+    std::string_view text;
+};
+
+template <class Model>
+using ModelAction = void (Model::*)();
+
+template <class Field, class Model>
+struct FieldRow {
+    Field field;
+    std::string_view name;
+    LengthRule length;
+    KeyRules keys;
+    StepRule up{};
+    StepRule down{};
+    std::optional<TwinRule<Field>> twin{};
+    std::optional<ClipRule> clip{};
+    ModelAction<Model> afterStep = nullptr;    // after a spin click or an arrow key
+    ModelAction<Model> afterChange = nullptr;  // after any change of the text
+    std::string_view spin{};                   // the spin control that steps the box
+    // The panels that must be shown and enabled for the box to take the focus.
+    std::array<Panel Model::*, 2> panels{};
+};
+
+// Rows stand in the order of the window's Field enumeration, so a field finds its row at
+// once.
+template <class Row>
+constexpr bool IsInFieldOrder(std::span<const Row> rows) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (static_cast<std::size_t>(rows[i].field) != i) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace controls

@@ -1,0 +1,30 @@
+#pragma once
+
+// How a view shows a model's message or question: through the Feedback seam.
+
+#include "controls/feedback.h"
+#include "controls/ui_event.h"
+
+namespace controls {
+
+inline FeedbackIcon FeedbackIconOf(MessageIcon icon) {
+    switch (icon) {
+        case MessageIcon::Information:
+            return FeedbackIcon::Information;
+        case MessageIcon::Warning:
+            return FeedbackIcon::Warning;
+        case MessageIcon::Critical:
+            return FeedbackIcon::Critical;
+        case MessageIcon::None:
+            break;
+    }
+    return FeedbackIcon::None;
+}
+
+// Shows the message (with its buttons, for a question) and returns the answer.
+inline FeedbackAnswer ShowModelMessage(Feedback& feedback, const UiEvent& message) {
+    return feedback.Message(message.text, message.title, FeedbackIconOf(message.icon),
+                            message.buttons);
+}
+
+}  // namespace controls
