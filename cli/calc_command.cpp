@@ -137,11 +137,11 @@ void Apply(const Step& step, MainWindowModel& model) {
             break;
         case Step::Kind::EnergyMethod:
             model.opt_calorie_0 = step.number == 1;
-            model.txt_cal_efficiency.visible = model.opt_calorie_0;
+            model.Box(Field::txt_cal_efficiency).visible = model.opt_calorie_0;
             break;
         case Step::Kind::AirMethod:
             model.opt_method_0 = step.number == 1;
-            model.txt_humid.visible = model.opt_method_0;
+            model.Box(Field::txt_humid).visible = model.opt_method_0;
             model.CalculateAirDensity();
             break;
         case Step::Kind::Dynamo:
@@ -238,6 +238,10 @@ void WriteJson(const MainWindowModel& model, const std::vector<std::string>& mes
         out << JsonString(model.Box(field).text);
     }
     for (const auto& [name, label] : model.NamedLabels()) {
+        // The coasting indicator is told by whether it shows; the trigger is no output.
+        if (name == "lblFreeWheelingIndicator" || name == "dde_trigger") {
+            continue;
+        }
         key(name);
         out << JsonString(label->caption);
     }
@@ -312,7 +316,7 @@ void WriteReport(const MainWindowModel& m, const std::vector<std::string>& messa
     out << m.fra_atmospherics.caption << "\n";
     row("Temperature", box(Field::txt_temp) + " C", box(Field::txt_farenheight) + " F");
     row("Pressure", box(Field::txt_baro) + " mm Hg", box(Field::txt_inch_hg) + " inch Hg");
-    if (m.txt_humid.visible) {
+    if (m.Box(Field::txt_humid).visible) {
         row("Relative Humidity", box(Field::txt_humid) + " %");
     }
     row("Air density", box(Field::txt_air_density) + " kg/m3",
@@ -341,7 +345,7 @@ void WriteReport(const MainWindowModel& m, const std::vector<std::string>& messa
     row("Trainer power", m.lbl_turbo_watts.caption, m.lbl_turbo_hp.caption);
     out << m.fra_energy.caption << (m.opt_calorie_0 ? " (Method 1)" : " (Method 2)") << "\n";
     row("Resting", box(Field::txt_resting_kcal) + " kcal/min");
-    if (m.txt_cal_efficiency.visible) {
+    if (m.Box(Field::txt_cal_efficiency).visible) {
         row("Calorific Efficiency", box(Field::txt_cal_efficiency) + " %");
     }
     row("Rate", m.lbl_kcal_per_min.caption, m.lbl_kj_per_min.caption);

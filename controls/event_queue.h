@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "controls/ui_event.h"
+#include "controls/view_event.h"
 
 namespace controls {
 

@@ -291,19 +291,21 @@ void FormBinder::FocusMoved(QObject* watched, QEvent* event) {
 // ---- box events ---------------------------------------------------------------------------
 
 bool FormBinder::BoxKeyPress(std::size_t index, QLineEdit* edit, QKeyEvent* event) {
-    if (event->key() == Qt::Key_Up) {
+    const KeyRules rules = model_.KeyRulesAt(index);
+    // In a number box the arrow keys step; in a text box they move the caret.
+    const bool isNumberBox = rules.filter == KeyFilter::Numeric;
+    if (event->key() == Qt::Key_Up && isNumberBox) {
         Apply([this, index] { model_.StepUpAt(index); });
         return true;
     }
-    if (event->key() == Qt::Key_Down) {
+    if (event->key() == Qt::Key_Down && isNumberBox) {
         Apply([this, index] { model_.StepDownAt(index); });
         return true;
     }
-    if (IsEnter(event)) {
+    if (IsEnter(event) && defaultButton_ != nullptr) {
         PressDefaultButton();
         return true;
     }
-    const KeyRules rules = model_.KeyRulesAt(index);
     // Shortcuts (copy, paste, undo, select all) and keys that type nothing pass.
     if (rules.filter == KeyFilter::Free ||
         (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {

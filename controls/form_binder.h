@@ -10,6 +10,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QPushButton>
 #include <functional>
 #include <string>
 #include <vector>
@@ -21,7 +22,6 @@ class QFocusEvent;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QWidget;
 
 namespace spincontrol {

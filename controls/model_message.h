@@ -3,7 +3,7 @@
 // How a view shows a model's message or question: through the Feedback seam.
 
 #include "controls/feedback.h"
-#include "controls/ui_event.h"
+#include "controls/view_event.h"
 
 namespace controls {
 

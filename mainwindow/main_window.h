@@ -7,7 +7,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
-#include <array>
+#include <utility>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,7 +19,9 @@
 #include "core/decimal_separator.h"
 #include "mainwindow/main_window_hooks.h"
 #include "mainwindow/main_window_model.h"
+#include "controls/form_binder.h"
 #include "mainwindow/pointer_pictures.h"
+#include "mainwindow/clickable_panels.h"
 #include "mainwindow/program_paths.h"
 
 class QLabel;
@@ -60,7 +62,7 @@ public:
     void Calculate();
     // The button that Enter presses: "&Calculate", or "Air Density ->" while an
     // atmospheric box or a density method option has the focus.
-    QPushButton* DefaultButton() const { return defaultButton_; }
+    QPushButton* DefaultButton() const { return binder_->DefaultButton(); }
     MainWindowModel& Model() { return model_; }
     // Loads the pointer pictures from the resources folder and gives the controls their
     // pointers; each picture that does not load shows its warning, and the rest apply.
@@ -97,85 +99,46 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    struct BoxView {
-        QLineEdit* edit = nullptr;
-        std::string shown;
-        int maxLength = -1;
-    };
-    struct LabelView {
-        QLabel* label = nullptr;
-        const Label* source = nullptr;
-        std::string shown;
-        // The longest caption its width was made for; a longer one is measured.
-        std::size_t sizedForBytes = 0;
-    };
-    struct PanelView {
-        controls::ctlFrameWrap* frame = nullptr;
-        QWidget* widget = nullptr;
-        const Panel* source = nullptr;
-        std::string shown;
-    };
-    // What a click on a label or panel does.
-    enum class ClickAction {
-        None,
-        SwapLossesThrust,
-        SwapAtmosphericsDynamo,
-        CycleComputed,
-        PedalUnits
-    };
-
-    void BindBoxes();
-    void BindSpinControls();
-    void BindLabels();
-    void BindPanels();
+    void StyleBoxesAndSpins();
+    void BindClickables();
     void BindButtons();
     void SizeResultLabels();
+    // The window's own part of showing the model: method rows, options and colours.
+    void ShowWindowState();
+    void ApplyColours();
 
     // Runs a model operation, then shows the outcome.
     template <class Operation>
-    void Apply(Operation&& operation);
+    void Apply(Operation&& operation) {
+        binder_->Apply(std::forward<Operation>(operation));
+    }
     // The drawing parts of a calculate cycle.
     void ShowSlope(float gradientPercent) override;
     void DrawWindVectorDiagram(const core::ApparentWind& wind) override;
     void CadenceTimerChanged(int intervalMs, int stillFrame) override;
     void ShowPictureMessage(const QString& text, MessageIcon icon);
-    void PlayEvents();
-    void ShowMessage(const UiEvent& event);
-    void StopAllSpinning();
     // The file a dialog chose; none after a cancel or a failure, whose description shows.
     std::optional<std::string> ChosenFile(const controls::FileDialogResult& result);
-
-    void BoxTextChanged(Field field, const QString& text);
-    bool BoxKeyPress(Field field, QLineEdit* edit, QKeyEvent* event);
-    void BoxKeyRelease(Field field, QLineEdit* edit, QKeyEvent* event);
-    void BoxFocusIn(Field field, QLineEdit* edit, QFocusEvent* event);
-    void SetDefaultButton(QPushButton* button);
     void RunClickAction(ClickAction action);
-    void ApplyColours();
-    QLineEdit* EditOf(const std::string& name) const;
+    // A press and release of the left button on the same control, which is a click.
+    bool WatchClick(QObject* watched, QEvent* event, ClickAction action);
 
     MainWindowModel& model_;
     controls::Feedback& feedback_;
     controls::clsFormManipulation& forms_;
     controls::FileDialogs& dialogs_;
     std::unique_ptr<Ui::frm_windcalc> ui;
+    controls::FormBinder* binder_ = nullptr;
     std::unique_ptr<SlopeAnimation> slope_;
     PointerPictures pointers_;
     std::unique_ptr<HoverHighlighter> hover_;
     QTimer* TimerCadence = nullptr;
-    std::array<BoxView, 29> boxes_{};
-    std::vector<LabelView> labels_;
-    std::vector<PanelView> panels_;
-    std::vector<spincontrol::ctlTolv_spin*> spins_;
     std::vector<std::pair<QObject*, ClickAction>> clickables_;
     QPointer<QObject> pressedClickable_;
-    QPushButton* defaultButton_ = nullptr;
     std::uint32_t shownModeColour_ = 0xFFFFFFFF;
     std::uint32_t shownRpmColour_ = 0xFFFFFFFF;
-    bool syncing_ = false;
     // Set by the load; the unload writes the settings only after a load.
-    std::optional<ProgramPaths> paths_;
-    std::string lastCalibrationFile_;
+    bool loaded_ = false;
 };
 
 }  // namespace mainwindow

@@ -54,16 +54,16 @@ void MainWindowModel::ReadRideFile(const std::string& path) {
 
 storage::RideTexts MainWindowModel::CurrentRideTexts() const {
     storage::RideTexts texts;
-    texts.dragCoefficient = txt_CD.text;
-    texts.frontalArea = txt_area.text;
-    texts.rollingCoefficient = txt_rolling_coefficient.text;
-    texts.weightKg = txt_vertical_load_kg.text;
-    texts.transmissionEfficiency = txt_t_efficiency.text;
-    texts.restingKcal = txt_resting_kcal.text;
-    texts.calorificEfficiency = txt_cal_efficiency.text;
-    texts.dynamo = txt_dynamo.text;
-    texts.crankLength = txt_crank_length.text;
-    texts.tyreCircumference = txt_tyre_circ.text;
+    texts.dragCoefficient = Text(Field::txt_CD);
+    texts.frontalArea = Text(Field::txt_area);
+    texts.rollingCoefficient = Text(Field::txt_rolling_coefficient);
+    texts.weightKg = Text(Field::txt_vertical_load_kg);
+    texts.transmissionEfficiency = Text(Field::txt_t_efficiency);
+    texts.restingKcal = Text(Field::txt_resting_kcal);
+    texts.calorificEfficiency = Text(Field::txt_cal_efficiency);
+    texts.dynamo = Text(Field::txt_dynamo);
+    texts.crankLength = Text(Field::txt_crank_length);
+    texts.tyreCircumference = Text(Field::txt_tyre_circ);
     texts.tyreName = app_.CurrentTyreName;
     return texts;
 }

@@ -5,12 +5,9 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "core/turbo_calibration.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/main_window_settings.h"
 #include "mainwindow/start_options_model.h"
 #include "mainwindow/start_options_window.h"
-#include "storage/turbo_file.h"
 #include "ui_main_window.h"
 
 namespace mainwindow {
@@ -31,64 +28,34 @@ controls::FileDialogRequest RideFileRequest(const char* title, const std::string
 
 void MainWindow::Form_Load(const ProgramPaths& paths,
                            const core::DecimalSeparatorChoice& separator) {
-    core::AppState& app = model_.App();
-    model_.SetCalculationGuard(false);
-    model_.slopeRedrawFlag = false;
-    paths_ = paths;
-    lastCalibrationFile_ = paths.KingcycleCalibrationFile().string();
-    const std::string defaultCalibration =
-        storage::ReadDefaultCalibrationPath(paths.TurboIniToRead());
     LoadAnimationFrames(QString::fromStdString(paths.folders.resources.string()));
-
-    core::SetDecimalSeparator(separator.separator);
-    if (separator.warning) {
-        feedback_.Message(*separator.warning, kProgramTitle, controls::FeedbackIcon::Warning,
-                          controls::FeedbackButtons::Ok);
-    }
-    app.TurboMode = false;
-
-    const storage::FormPlacement placement = ReadMainPlacement(paths.MainIniToRead());
-    move(static_cast<int>(placement.leftTwips / storage::kTwipsPerPixel),
-         static_cast<int>(placement.topTwips / storage::kTwipsPerPixel));
-
-    app.TurboCalibration = core::KingcycleCalibration();
-    model_.fra_turbo.caption = app.TurboCalibration.name;
-
-    StartValues start = ReadMainSettings(paths.MainIniToRead());
-    start.rideFilePath = paths.DefaultRideFile().string();
-    model_.ApplyStartValues(start);
-    app.Graph = ReadGraphSettings(paths.MainIniToRead(), app.Graph.title);
-    app.GearSetMode = false;
-
-    model_.LoadTurboCalibration(defaultCalibration, MainWindowModel::Report::Silent);
-    model_.ReadRideFile(paths.DefaultRideFile().string());
-    model_.slopeRedrawFlag = true;
-    model_.cmd_calc_Click();
+    const storage::FormPlacement placement = model_.Form_Load(paths, separator);
+    move(storage::PixelsFromTwips(placement.leftTwips), storage::PixelsFromTwips(placement.topTwips));
+    loaded_ = true;
     Refresh();
-    PlayEvents();
+    binder_->PlayEvents();
 }
 
 void MainWindow::Form_Unload() {
-    if (!paths_) {
+    if (!loaded_) {
         return;
     }
     const QPoint topLeft = pos();
-    WriteMainSettings(paths_->MainIni(), model_,
-                      {static_cast<long>(topLeft.y()) * storage::kTwipsPerPixel,
-                       static_cast<long>(topLeft.x()) * storage::kTwipsPerPixel});
-    WriteGraphSettings(paths_->MainIni(), model_.App().Graph);
+    model_.Form_Unload(
+        {storage::TwipsFromPixels(topLeft.y()), storage::TwipsFromPixels(topLeft.x())});
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     forms_.CloseAllFormsExceptMe(*this);
     Form_Unload();
-    paths_.reset();
+    loaded_ = false;
     event->accept();
 }
 
 std::optional<std::string> MainWindow::ChosenFile(const controls::FileDialogResult& result) {
     if (result.outcome == controls::FileDialogOutcome::Failed) {
-        ShowMessage({UiEvent::Kind::Message, result.error, MessageIcon::None, kProgramTitle});
+        binder_->ShowMessage(
+            {UiEvent::Kind::Message, result.error, MessageIcon::None, kProgramTitle, {}, {}});
         return std::nullopt;
     }
     if (result.outcome != controls::FileDialogOutcome::Chosen || result.path.empty()) {
@@ -98,11 +65,13 @@ std::optional<std::string> MainWindow::ChosenFile(const controls::FileDialogResu
 }
 
 void MainWindow::mnu_options_Click() {
-    StartOptionsModel options(paths_ ? paths_->TurboIni() : std::filesystem::path("turbo.ini"),
-                              lastCalibrationFile_, [this](const std::string& path) {
+    const std::optional<ProgramPaths>& paths = model_.Paths();
+    StartOptionsModel options(model_.App(),
+                              paths ? paths->TurboIni() : std::filesystem::path("turbo.ini"),
+                              model_.LastCalibrationFile(), [this](const std::string& path) {
                                   model_.LoadTurboCalibration(path, MainWindowModel::Report::Shown);
                                   Refresh();
-                                  PlayEvents();
+                                  binder_->PlayEvents();
                               });
     StartOptionsWindow window(options, feedback_, dialogs_, forms_,
                               PointersOf(PointerSource::spn_CD), this);
@@ -113,7 +82,7 @@ void MainWindow::mnu_options_Click() {
 void MainWindow::cmd_save_Click() {
     if (!model_.ValidateInputs()) {
         Refresh();
-        PlayEvents();
+        binder_->PlayEvents();
         return;
     }
     controls::FileDialogRequest request = RideFileRequest("Save File", model_.RideFilePath());
@@ -125,7 +94,7 @@ void MainWindow::cmd_save_Click() {
     model_.SetRideFilePath(*chosen);
     model_.WriteRideFile(*chosen);
     Refresh();
-    PlayEvents();
+    binder_->PlayEvents();
 }
 
 void MainWindow::cmd_load_Click() {
@@ -139,20 +108,20 @@ void MainWindow::cmd_load_Click() {
     model_.ReadRideFile(*chosen);
     model_.cmd_calc_Click();
     Refresh();
-    PlayEvents();
+    binder_->PlayEvents();
 }
 
 void MainWindow::mnu_load_turbo_Click() {
     const std::optional<std::string> chosen =
-        ChosenFile(dialogs_.Open(TurboFileRequest(lastCalibrationFile_)));
+        ChosenFile(dialogs_.Open(TurboFileRequest(model_.LastCalibrationFile())));
     if (!chosen) {
         return;
     }
-    lastCalibrationFile_ = *chosen;
+    model_.SetLastCalibrationFile(*chosen);
     model_.LoadTurboCalibration(*chosen, MainWindowModel::Report::Shown);
     model_.cmd_calc_Click();
     Refresh();
-    PlayEvents();
+    binder_->PlayEvents();
 }
 
 }  // namespace mainwindow

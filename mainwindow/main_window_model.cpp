@@ -27,41 +27,7 @@ constexpr const char* kDensityOutOfReach =
 }  // namespace
 
 MainWindowModel::MainWindowModel(core::AppState& app, MainWindowHooks* hooks)
-    : app_(app), hooks_(hooks != nullptr ? hooks : &noHooks_) {
-    const std::pair<Field, int> maxLengths[] = {
-        {Field::txt_CD, 6},
-        {Field::txt_area, 8},
-        {Field::txt_rolling_coefficient, 8},
-        {Field::txt_vertical_load_kg, 5},
-        {Field::txt_t_efficiency, 4},
-        {Field::txt_mph, 6},
-        {Field::txt_kmh, 6},
-        {Field::txt_dist_miles, 6},
-        {Field::txt_dist_km, 6},
-        {Field::txt_hrs, 2},
-        {Field::txt_min, 2},
-        {Field::txt_sec, 2},
-        {Field::txt_resting_kcal, 5},
-        {Field::txt_cal_efficiency, 4},
-        {Field::txt_gradient, 4},
-        {Field::txt_temp, 4},
-        {Field::txt_farenheight, 4},
-        {Field::txt_baro, 4},
-        {Field::txt_inch_hg, 4},
-        {Field::txt_humid, 3},
-        {Field::txt_air_density, 5},
-        {Field::txt_windspeed_mph, 4},
-        {Field::txt_windspeed_kmh, 4},
-        {Field::txtWindAngleDegrees, 3},
-        {Field::txt_dynamo, 4},
-        {Field::txt_chainring, 3},
-        {Field::txt_freewheel, 3},
-        {Field::txt_crank_length, 0},
-        {Field::txt_tyre_circ, 5},
-    };
-    for (const auto& [field, length] : maxLengths) {
-        Box(field).maxLength = length;
-    }
+    : FormModel(app.DecimalSeparator), app_(app), hooks_(hooks != nullptr ? hooks : &noHooks_) {
     fra_1.caption = "Bike Classification";
     fra_speed.caption = "Road Speed";
     fra_distance.caption = "Distance";
@@ -76,7 +42,7 @@ MainWindowModel::MainWindowModel(core::AppState& app, MainWindowHooks* hooks)
     fra_atmospherics.caption = "Atmospheric Conditions";
     fra_dynamo.caption = "Dynamo";
     fra_dynamo.visible = false;
-    txt_humid.visible = false;
+    Box(Field::txt_humid).visible = false;
     lbl_dist_km.caption = "km";
     lbl_dist_miles.caption = "miles";
     lblCorrectedWindSpeed.visible = false;
@@ -86,10 +52,10 @@ MainWindowModel::MainWindowModel(core::AppState& app, MainWindowHooks* hooks)
     lblPedalSpeedTitle.caption = "Mean Pedal Speed @ ";
     dde_trigger.caption = "0";
     dde_trigger.visible = false;
-    cmd_calorie_source.caption = "Road";
+    ShowMode();
 }
 
-std::vector<std::pair<std::string_view, const Label*>> MainWindowModel::NamedLabels() const {
+std::vector<controls::NamedLabel> MainWindowModel::NamedLabels() const {
     return {
         {"lbl_rolling_resistance_watt", &lbl_rolling_resistance_watt},
         {"lbl_rolling_resistance_hp", &lbl_rolling_resistance_hp},
@@ -128,28 +94,28 @@ std::vector<std::pair<std::string_view, const Label*>> MainWindowModel::NamedLab
         {"lblRPMPedals", &lblRPMPedals},
         {"lbl_file", &lbl_file},
         {"cmd_calorie_source", &cmd_calorie_source},
+        {"lblFreeWheelingIndicator", &lblFreeWheelingIndicator},
+        {"dde_trigger", &dde_trigger},
+    };
+}
+
+std::vector<controls::NamedPanel> MainWindowModel::NamedPanels() const {
+    return {
+        {"fra_1", &fra_1},
+        {"fra_speed", &fra_speed},
+        {"fra_distance", &fra_distance},
+        {"fra_energy", &fra_energy},
+        {"fra_time", &fra_time},
+        {"fra_power", &fra_power},
+        {"fra_turbo", &fra_turbo},
+        {"fra_losses", &fra_losses},
+        {"fra_atmospherics", &fra_atmospherics},
+        {"fra_dynamo", &fra_dynamo},
+        {"fra_thrust", &fra_thrust},
     };
 }
 
 // ---- outcomes -------------------------------------------------------------------
-
-UiEvents MainWindowModel::TakeEvents() {
-    UiEvents taken;
-    taken.swap(events_);
-    return taken;
-}
-
-void MainWindowModel::Beep() {
-    events_.push_back({UiEvent::Kind::Beep, {}, {}, {}});
-}
-
-void MainWindowModel::Message(std::string text, MessageIcon icon) {
-    events_.push_back({UiEvent::Kind::Message, std::move(text), icon, kProgramTitle});
-}
-
-void MainWindowModel::Focus(Field field) {
-    events_.push_back({UiEvent::Kind::Focus, std::string(FieldName(field)), {}, {}});
-}
 
 void MainWindowModel::Reject(std::string message, std::optional<Field> field) {
     Beep();
@@ -164,41 +130,21 @@ void MainWindowModel::Reject(std::string message, std::optional<Field> field) {
     }
 }
 
-void MainWindowModel::SelectAll(Field field) {
-    events_.push_back({UiEvent::Kind::SelectAll, std::string(FieldName(field)), {}, {}});
-}
-
-double MainWindowModel::Number(std::string_view text) {
-    core::ParsedNumber parsed = core::nfnCleanDecimalStringChecked(text);
-    if (parsed.error) {
-        Message(*parsed.error, MessageIcon::Critical);
-    }
-    return parsed.value;
-}
-
-float MainWindowModel::Single(std::string_view text) {
-    // A value beyond single precision is held as the largest single.
-    const double value = Number(text);
-    constexpr double kLargest = 3.4028234663852886e38;
-    return static_cast<float>(value > kLargest ? kLargest
-                                               : (value < -kLargest ? -kLargest : value));
-}
-
 // ---- the calculate cycle ----------------------------------------------------------
 
 core::RideInputs MainWindowModel::ReadRideInputs() {
     core::RideInputs ride;
-    ride.massKg = Number(txt_vertical_load_kg.text);
-    ride.rollingCoefficient = Number(txt_rolling_coefficient.text);
-    ride.gradientPercent = Number(txt_gradient.text);
-    ride.dragCoefficient = Number(txt_CD.text);
-    ride.frontalAreaM2 = Number(txt_area.text);
-    ride.airDensity = Number(txt_air_density.text);
-    ride.windKmh = Number(txt_windspeed_kmh.text);
-    ride.windAngleDegrees = Number(txtWindAngleDegrees.text);
-    ride.dynamoWattsPerKmh = Number(txt_dynamo.text);
+    ride.massKg = Number(Text(Field::txt_vertical_load_kg));
+    ride.rollingCoefficient = Number(Text(Field::txt_rolling_coefficient));
+    ride.gradientPercent = Number(Text(Field::txt_gradient));
+    ride.dragCoefficient = Number(Text(Field::txt_CD));
+    ride.frontalAreaM2 = Number(Text(Field::txt_area));
+    ride.airDensity = Number(Text(Field::txt_air_density));
+    ride.windKmh = Number(Text(Field::txt_windspeed_kmh));
+    ride.windAngleDegrees = Number(Text(Field::txtWindAngleDegrees));
+    ride.dynamoWattsPerKmh = Number(Text(Field::txt_dynamo));
     ride.dynamoEngaged = chk_dynamo;
-    ride.transmissionEfficiencyPercent = Number(txt_t_efficiency.text);
+    ride.transmissionEfficiencyPercent = Number(Text(Field::txt_t_efficiency));
     return ride;
 }
 
@@ -208,34 +154,55 @@ void MainWindowModel::ShowPower(Label& watts, Label& hp, double value, const cha
     hp.caption = core::FormatPattern(core::WattsToHorsepower(value), hpFormat);
 }
 
+// The cycle: validate, resolve time, distance and speed, then the trainer power, the
+// losses and the pedal power, the apparent wind, the energy, the caption and the distance.
 void MainWindowModel::cmd_calc_Click() {
     if (calculating_) {
         return;
     }
     calculating_ = true;
-
-    const float efficiency = Single(txt_t_efficiency.text);
-    const float turboWatts = Single(lbl_turbo_watts.caption);
-    const float calorificEfficiency = Single(txt_cal_efficiency.text);
-    const float restingKcal = Single(txt_resting_kcal.text);
-    const float mph = Single(txt_mph.text);
-    const float kmh = Single(txt_kmh.text);
-    const float gradient = Single(txt_gradient.text);
-
+    const CycleInputs in = ReadCycleInputs();
     UpdateCadenceTimer();
     if (!ValidateInputs()) {
         calculating_ = false;
         return;
     }
-    hooks_->ShowSlope(gradient);
+    hooks_->ShowSlope(in.gradient);
     ResolveTimeDistanceSpeed();
+    ShowTurboPower(in);
+    const double pedalWatts = ShowPowers(in);
+    const core::EnergyTexts energy = ShowEnergy(in, pedalWatts);
+    ShowPowerCaption(in.mph);
+    ShowDistance(energy, in.turboWatts);
+    if (graphVisible) {
+        hooks_->RefreshGraph();
+    }
+    calc_thrust();
+    calculating_ = false;
+}
 
+MainWindowModel::CycleInputs MainWindowModel::ReadCycleInputs() {
+    CycleInputs in;
+    in.efficiency = Single(Text(Field::txt_t_efficiency));
+    in.turboWatts = Single(lbl_turbo_watts.caption);
+    in.calorificEfficiency = Single(Text(Field::txt_cal_efficiency));
+    in.restingKcal = Single(Text(Field::txt_resting_kcal));
+    in.mph = Single(Text(Field::txt_mph));
+    in.kmh = Single(Text(Field::txt_kmh));
+    in.gradient = Single(Text(Field::txt_gradient));
+    return in;
+}
+
+void MainWindowModel::ShowTurboPower(const CycleInputs& in) {
     const core::TurboCalibration& calibration = app_.TurboCalibration;
     const core::TurboPowerTexts turbo =
-        core::ShowTurboPower(calibration, calibration.isKmh() ? kmh : mph);
+        core::ShowTurboPower(calibration, calibration.isKmh() ? in.kmh : in.mph);
     lbl_turbo_watts.caption = turbo.watts;
     lbl_turbo_hp.caption = turbo.horsepower;
+}
 
+double MainWindowModel::ShowPowers(const CycleInputs& in) {
+    const float mph = in.mph;
     const core::RideInputs ride = ReadRideInputs();
     const double rolling = core::RollingResistanceWatts(ride, mph, core::SpeedUnit::Mph);
     ShowPower(lbl_rolling_resistance_watt, lbl_rolling_resistance_hp, rolling, "0.0 watts",
@@ -246,41 +213,42 @@ void MainWindowModel::cmd_calc_Click() {
     ShowPower(lbl_dynamo_watts, lbl_dynamo_hp, dynamo, "0.00 watts", "0.0000 hp");
     const core::DragPower drag = core::DragWatts(ride, mph, core::SpeedUnit::Mph);
     ShowPower(lbl_drag_watts, lbl_drag_horsepower, drag.watts, "#0.0 watts", "#0.000 hp");
-
-    const core::ApparentWindTexts wind =
-        core::DescribeApparentWind(drag.apparent, Number(txt_temp.text));
-    lblBikeAirSpeed.caption = wind.angleCaption;
-    mApparentWindKMH = wind.apparentKmh;
-    lblCorrectedWindSpeed.visible = true;
-    lblCorrectedWindSpeed.caption = wind.speedCaption;
-    hooks_->DrawWindVectorDiagram(drag.apparent);
-    lblChill.caption = wind.chill;
+    ShowWindOutputs(drag.apparent);
 
     const double rearWheel = gravity + rolling + drag.watts + dynamo;
     ShowPower(lbl_r_wheel_watts, lbl_r_wheel_hp, rearWheel, "#0.0 watts", "#0.000 hp");
-    const double loss = core::TransmissionLossWatts(rearWheel, efficiency);
+    const double loss = core::TransmissionLossWatts(rearWheel, in.efficiency);
     ShowPower(lbl_trans_watt, lbl_trans_hp, loss, "#0.0 watts", "#0.000 hp");
     const double pedal = loss + rearWheel;
     app_.PedalWatts = pedal;
-
-    // The pedal power goes in at full precision; only the trainer power was read as a single.
-    const double energyWatts = app_.TurboMode ? static_cast<double>(turboWatts) : pedal;
     if (pedal <= 0.0) {
         lbl_pedals_watts.caption = "Not";
         lbl_pedals_hp.caption = "needed";
     } else {
         ShowPower(lbl_pedals_watts, lbl_pedals_hp, pedal, "#0.0 watts", "#0.000 hp");
     }
+    return pedal;
+}
 
-    const double seconds = core::RoundHalfEven(core::LeadingValue(txt_hrs.text) * 3600.0 +
-                                               core::LeadingValue(txt_min.text) * 60.0 +
-                                               core::LeadingValue(txt_sec.text));
+void MainWindowModel::ShowWindOutputs(const core::ApparentWind& apparent) {
+    const core::ApparentWindTexts wind =
+        core::DescribeApparentWind(apparent, Number(Text(Field::txt_temp)));
+    lblBikeAirSpeed.caption = wind.angleCaption;
+    mApparentWindKMH = wind.apparentKmh;
+    lblCorrectedWindSpeed.visible = true;
+    lblCorrectedWindSpeed.caption = wind.speedCaption;
+    hooks_->DrawWindVectorDiagram(apparent);
+    lblChill.caption = wind.chill;
+}
+
+core::EnergyTexts MainWindowModel::ShowEnergy(const CycleInputs& in, double pedalWatts) {
     core::EnergyInputs energyIn;
-    energyIn.powerWatts = energyWatts;
-    energyIn.calorificEfficiencyPercent = calorificEfficiency;
-    energyIn.restingKcalPerMinute = restingKcal;
-    energyIn.seconds = seconds;
-    energyIn.speedMps = core::MphToMetresPerSecond(mph);
+    // The pedal power goes in at full precision; only the trainer power was read as a single.
+    energyIn.powerWatts = isTurbo() ? static_cast<double>(in.turboWatts) : pedalWatts;
+    energyIn.calorificEfficiencyPercent = in.calorificEfficiency;
+    energyIn.restingKcalPerMinute = in.restingKcal;
+    energyIn.seconds = core::RoundHalfEven(TimeSeconds());
+    energyIn.speedMps = core::MphToMetresPerSecond(in.mph);
     energyIn.method =
         opt_calorie_0 ? core::EnergyMethod::CalorificEfficiency : core::EnergyMethod::FixedRate;
     const core::EnergyTexts energy = core::ComputeEnergy(energyIn);
@@ -288,33 +256,38 @@ void MainWindowModel::cmd_calc_Click() {
     lbl_kj_per_min.caption = energy.kjPerMinute;
     lbl_kcal.caption = energy.kcal;
     lbl_kjoule.caption = energy.kjoule;
+    return energy;
+}
 
+void MainWindowModel::ShowPowerCaption(float mph) {
     const std::string speedText =
         core::DecimalToDot(core::NumberToText(mph, core::Precision::Single));
     fra_power.caption =
         "Power Required @ " + std::string(mph >= 0.0f ? " " : "") + speedText + " mph";
+}
 
+void MainWindowModel::ShowDistance(const core::EnergyTexts& energy, float turboWatts) {
     if (!fra_distance.enabled) {
         // Both boxes show the computed distance itself, not one converted from the other.
         Assign(Field::txt_dist_km, core::FormatPattern(energy.distanceKm, "0.00"));
-        txt_dist_miles.text = core::FormatPattern(energy.distanceMiles, "0.00");
-        txt_dist_km.changed = false;
-        txt_dist_miles.changed = false;
+        Box(Field::txt_dist_miles).text = core::FormatPattern(energy.distanceMiles, "0.00");
+        Box(Field::txt_dist_km).changed = false;
+        Box(Field::txt_dist_miles).changed = false;
         lbl_dist_km.caption = "km";
         lbl_dist_miles.caption = "miles";
     }
     lbl_kcal_per_mile.caption = energy.kcalPerMile;
     lbl_kj_per_km.caption = energy.kjPerKm;
-    if (app_.TurboMode && turboWatts <= 0.0f) {
+    if (isTurbo() && turboWatts <= 0.0f) {
         lbl_kcal_per_mile.caption = core::kErrorKcalPerMile;
         lbl_kj_per_km.caption = core::kErrorKjPerKm;
     }
+}
 
-    if (graphVisible) {
-        hooks_->RefreshGraph();
-    }
-    calc_thrust();
-    calculating_ = false;
+double MainWindowModel::TimeSeconds() const {
+    return core::LeadingValue(Text(Field::txt_hrs)) * 3600.0 +
+           core::LeadingValue(Text(Field::txt_min)) * 60.0 +
+           core::LeadingValue(Text(Field::txt_sec));
 }
 
 bool MainWindowModel::CheckPositiveField(Field field) {
@@ -333,10 +306,7 @@ bool MainWindowModel::ValidateInputs() {
             return false;
         }
     }
-    const double seconds = core::LeadingValue(txt_hrs.text) * 3600.0 +
-                           core::LeadingValue(txt_min.text) * 60.0 +
-                           core::LeadingValue(txt_sec.text);
-    if (seconds > 0.0) {
+    if (TimeSeconds() > 0.0) {
         return true;
     }
     Reject(kNeedTime, Field::txt_sec);
@@ -344,12 +314,12 @@ bool MainWindowModel::ValidateInputs() {
 }
 
 void MainWindowModel::ResolveTimeDistanceSpeed() {
-    const double kmh = Number(txt_kmh.text);
-    const double hours = core::LeadingValue(txt_hrs.text);
-    const double minutes = core::LeadingValue(txt_min.text);
-    const double secs = core::LeadingValue(txt_sec.text);
-    const double distance = Number(txt_dist_km.text);
-    const double seconds = hours * 3600.0 + minutes * 60.0 + secs;
+    const double kmh = Number(Text(Field::txt_kmh));
+    const double hours = core::LeadingValue(Text(Field::txt_hrs));
+    const double minutes = core::LeadingValue(Text(Field::txt_min));
+    const double secs = core::LeadingValue(Text(Field::txt_sec));
+    const double distance = Number(Text(Field::txt_dist_km));
+    const double seconds = TimeSeconds();
 
     if (kmh == 0.0 && (hours > 0.0 || minutes > 0.0 || secs > 0.0) && distance > 0.0) {
         Assign(Field::txt_kmh, core::FormatPattern(distance / (seconds / 3600.0), "0.00"));
@@ -381,17 +351,17 @@ void MainWindowModel::ResolveTimeDistanceSpeed() {
 // ---- air density ----------------------------------------------------------------
 
 bool MainWindowModel::CalculateAirDensity() {
-    const double pressure = Number(txt_baro.text);
+    const double pressure = Number(Text(Field::txt_baro));
     if (!(pressure > 0.0)) {
         Reject(kInvalidPressure, Field::txt_baro);
         return false;
     }
-    const double humidity = Number(txt_humid.text);
+    const double humidity = Number(Text(Field::txt_humid));
     if (humidity > 100.0 || humidity < 0.0) {
         Reject(kInvalidHumidity, Field::txt_humid);
         return false;
     }
-    const double temperature = Number(txt_temp.text);
+    const double temperature = Number(Text(Field::txt_temp));
     const std::optional<std::string> density =
         opt_method_0 ? core::AirDensityMethod1(pressure, temperature, humidity)
                      : core::AirDensityMethod2(pressure, temperature);
@@ -411,13 +381,13 @@ void MainWindowModel::cmd_calc_density_Click() {
 
 void MainWindowModel::opt_method_Click(int index) {
     opt_method_0 = index == 0;
-    txt_humid.visible = opt_method_0;
+    Box(Field::txt_humid).visible = opt_method_0;
     cmd_calc_density_Click();
 }
 
 void MainWindowModel::opt_calorie_Click(int index) {
     opt_calorie_0 = index == 0;
-    txt_cal_efficiency.visible = opt_calorie_0;
+    Box(Field::txt_cal_efficiency).visible = opt_calorie_0;
     cmd_calc_Click();
 }
 
@@ -446,13 +416,13 @@ void MainWindowModel::lblPedalSpeedTitle_Click() {
 void MainWindowModel::calc_thrust() {
     app_.CadenceRpm = 0.0f;
     core::ThrustInputs in;
-    in.chainringTeeth = core::LeadingValue(txt_chainring.text);
-    in.freewheelTeeth = core::LeadingValue(txt_freewheel.text);
-    in.tyreCircumferenceCm = Number(txt_tyre_circ.text);
-    in.crankLengthMm = Number(txt_crank_length.text);
-    in.speedKmh = Number(txt_kmh.text);
-    in.speedMph = Number(txt_mph.text);
-    in.powerWatts = Number(app_.TurboMode ? lbl_turbo_watts.caption : lbl_pedals_watts.caption);
+    in.chainringTeeth = core::LeadingValue(Text(Field::txt_chainring));
+    in.freewheelTeeth = core::LeadingValue(Text(Field::txt_freewheel));
+    in.tyreCircumferenceCm = Number(Text(Field::txt_tyre_circ));
+    in.crankLengthMm = Number(Text(Field::txt_crank_length));
+    in.speedKmh = Number(Text(Field::txt_kmh));
+    in.speedMph = Number(Text(Field::txt_mph));
+    in.powerWatts = Number(isTurbo() ? lbl_turbo_watts.caption : lbl_pedals_watts.caption);
     in.pedalSpeedPerMinute = pedalSpeedPerMinute;
 
     const core::ThrustResult result = core::ComputeThrust(in);
@@ -463,7 +433,7 @@ void MainWindowModel::calc_thrust() {
         lblFreeWheelingIndicator.visible = result.outcome == core::ThrustOutcome::Coasting;
     }
     UpdateCadenceTimer();
-    rpmColour = modeColour;
+    rpmColour = ModeColour();
 }
 
 void MainWindowModel::ShowThrust(const core::ThrustResult& result) {
@@ -491,7 +461,7 @@ void MainWindowModel::UpdateCadenceTimer() {
     if (cadenceIntervalMs == 0) {
         // The last frame of the set in use: the trainer's set has no dynamo of its own, and
         // a road frame there would show a set built for another gradient, or none.
-        stillFrame = app_.TurboMode ? 8 : (chk_dynamo ? 5 : 2);
+        stillFrame = isTurbo() ? 8 : (chk_dynamo ? 5 : 2);
     }
     hooks_->CadenceTimerChanged(cadenceIntervalMs, stillFrame);
 }
@@ -534,20 +504,18 @@ ComputedQuantity MainWindowModel::Computed() const {
 }
 
 void MainWindowModel::cmd_calorie_source_Click() {
-    if (cmd_calorie_source.caption != "Road") {
-        cmd_calorie_source.caption = "Road";
-        modeColour = kModeBlue;
-        app_.TurboMode = false;
-    } else {
-        cmd_calorie_source.caption = "Turbo";
-        if (fra_losses.visible) {
-            swap_frames(fra_thrust, fra_losses);
-        }
-        modeColour = kModeYellow;
-        app_.TurboMode = true;
+    app_.TurboMode = !isTurbo();
+    // The trainer has no road losses to show: its thrust panel comes forward.
+    if (isTurbo() && fra_losses.visible) {
+        swap_frames(fra_thrust, fra_losses);
     }
+    ShowMode();
     slopeRedrawFlag = true;
     cmd_calc_Click();
+}
+
+void MainWindowModel::ShowMode() {
+    cmd_calorie_source.caption = isTurbo() ? "Turbo" : "Road";
 }
 
 void MainWindowModel::SetDdeTrigger(std::string_view caption) {
@@ -556,7 +524,7 @@ void MainWindowModel::SetDdeTrigger(std::string_view caption) {
         cmd_calc_Click();
         dde_trigger.caption = "0";
         // A cut that changes the text is a change like any other: the mph box follows.
-        Assign(Field::txt_kmh, core::FirstCharacters(txt_kmh.text, 6));
+        Assign(Field::txt_kmh, core::FirstCharacters(Text(Field::txt_kmh), 6));
     }
 }
 

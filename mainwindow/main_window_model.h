@@ -7,40 +7,35 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "controls/colours.h"
+#include "controls/form_model.h"
 #include "core/app_state.h"
-#include "core/key_filter.h"
+#include "core/decimal_separator.h"
+#include "core/energy.h"
 #include "core/power_model.h"
 #include "core/thrust.h"
 #include "mainwindow/main_window_hooks.h"
-#include "mainwindow/ui_event.h"
+#include "mainwindow/program_paths.h"
+#include "storage/form_placement.h"
 #include "storage/ride_file.h"
 
 namespace mainwindow {
 
-struct TextBox {
-    std::string text;
-    int maxLength = 0;  // 0: no limit
-    bool visible = true;
-    bool changed = false;  // set by every change of the text, cleared by the twin rule
-};
+using controls::Label;
+using controls::MessageIcon;
+using controls::Panel;
+using controls::TextBox;
+using controls::UiEvent;
+using controls::UiEvents;
+using controls::kProgramTitle;
 
-struct Label {
-    std::string caption;
-    bool visible = true;
-};
-
-struct Panel {
-    std::string caption;
-    bool visible = true;
-    bool enabled = true;
-};
-
-// Every text box of the main window.
+// Every text box of the main window, in the order of its rows.
 enum class Field {
     txt_CD,
     txt_area,
@@ -73,18 +68,13 @@ enum class Field {
     txt_crank_length,
 };
 
-// How a box takes typed keys.
-struct KeyRules {
-    core::DecimalKey decimal = core::DecimalKey::Refused;
-    core::MinusKey minus = core::MinusKey::Refused;
-    bool stripOnKeyUp = false;
-};
+class MainWindowModel;
+using MainFieldRow = controls::FieldRow<Field, MainWindowModel>;
 
 enum class ComputedQuantity { Time, Speed, Distance };
 
-// Colours as 0x00BBGGRR.
-inline constexpr std::uint32_t kModeBlue = 0x00FF0000;
-inline constexpr std::uint32_t kModeYellow = 0x0000FFFF;
+inline constexpr std::uint32_t kModeBlue = controls::colours::kBlue;
+inline constexpr std::uint32_t kModeYellow = controls::colours::kYellow;
 
 // The "Main" settings a start restores, as stored text; the defaults are a first start's.
 struct StartValues {
@@ -109,17 +99,12 @@ struct ValidationError {
     std::string field;
 };
 
-class MainWindowModel {
+class MainWindowModel : public controls::FormModel<Field, MainWindowModel> {
 public:
     explicit MainWindowModel(core::AppState& app, MainWindowHooks* hooks = nullptr);
 
-    // ---- boxes -------------------------------------------------------------------
-    TextBox txt_CD, txt_area, txt_rolling_coefficient, txt_vertical_load_kg, txt_t_efficiency;
-    TextBox txt_mph, txt_kmh, txt_dist_miles, txt_dist_km, txt_hrs, txt_min, txt_sec;
-    TextBox txt_resting_kcal, txt_cal_efficiency, txt_gradient;
-    TextBox txt_temp, txt_farenheight, txt_baro, txt_inch_hg, txt_humid, txt_air_density;
-    TextBox txt_windspeed_mph, txt_windspeed_kmh, txtWindAngleDegrees;
-    TextBox txt_dynamo, txt_chainring, txt_freewheel, txt_tyre_circ, txt_crank_length;
+    // The field table: one row per box.
+    static std::span<const MainFieldRow> Rows();
 
     // ---- labels ------------------------------------------------------------------
     Label lbl_rolling_resistance_watt, lbl_rolling_resistance_hp, lbl_gravity_watts, lbl_gravity_hp,
@@ -132,7 +117,9 @@ public:
     Label lbl_turbo_watts, lbl_turbo_hp;
     Label lbl_thrust_title, lbl_rpm, lbl_thrust_kg, lbl_thrust_lbs, lblPedalSpeedTitle,
         lblPedalSpeedImp, lblPedalSpeedmetric, lblRPMPedals, lblFreeWheelingIndicator;
-    Label lbl_file, dde_trigger, cmd_calorie_source;
+    Label lbl_file, dde_trigger;
+    // The Road/Turbo button; its caption follows the mode.
+    Label cmd_calorie_source;
 
     // ---- panels and options ------------------------------------------------------
     Panel fra_1, fra_speed, fra_distance, fra_time, fra_energy, fra_power, fra_turbo;
@@ -140,7 +127,7 @@ public:
     bool opt_method_0 = false;  // air density Method 1 selected (else Method 2)
     bool opt_calorie_0 = true;  // energy Method 1 selected (else Method 2)
     bool chk_dynamo = false;
-    std::uint32_t modeColour = kModeBlue;
+    // The cadence's colour: the mode colour of the last thrust calculation.
     std::uint32_t rpmColour = kModeBlue;
 
     // ---- window state ------------------------------------------------------------
@@ -153,32 +140,28 @@ public:
     int cadenceIntervalMs = 1000;
     int stillFrame = 2;
 
-    // ---- the field table ---------------------------------------------------------
-    static const std::vector<Field>& AllFields();
-    static std::string_view FieldName(Field field);
-    static std::optional<Field> FindField(std::string_view name);
-    static KeyRules KeyRulesOf(Field field);
-    TextBox& Box(Field field);
-    const TextBox& Box(Field field) const;
-    // Every label and panel caption the window shows, by control name.
-    std::vector<std::pair<std::string_view, const Label*>> NamedLabels() const;
-    // Whether a box can take the focus now (visible, in a visible and enabled panel).
-    bool CanTakeFocus(Field field) const;
+    std::vector<controls::NamedLabel> NamedLabels() const override;
+    std::vector<controls::NamedPanel> NamedPanels() const override;
 
-    // ---- start-up ----------------------------------------------------------------
+    // ---- the mode ----------------------------------------------------------------
+    // Road or Turbo: the program-wide turbo mode decides; captions and colours follow.
+    bool isTurbo() const { return app_.TurboMode; }
+    std::uint32_t ModeColour() const { return isTurbo() ? kModeYellow : kModeBlue; }
+
+    // ---- start-up and shut-down --------------------------------------------------
+    // The window's load: the separator (with its warning), the window's remembered state
+    // from the settings, the built-in then the default calibration, the default ride file,
+    // then the first calculation. Returns where the window stands.
+    storage::FormPlacement Form_Load(const ProgramPaths& paths,
+                                     const core::DecimalSeparatorChoice& separator);
+    // The window's unload: writes the "Main" and "Graph" settings; only after a load.
+    void Form_Unload(const storage::FormPlacement& placement);
+    const std::optional<ProgramPaths>& Paths() const { return paths_; }
+    // The calibration file last chosen, offered first by the next search.
+    const std::string& LastCalibrationFile() const { return lastCalibrationFile_; }
+    void SetLastCalibrationFile(std::string path) { lastCalibrationFile_ = std::move(path); }
     // Fills every box as a start with these stored values does, before the first cycle.
     void ApplyStartValues(const StartValues& values);
-
-    // ---- edits and steps ---------------------------------------------------------
-    // A box's text has changed (typed, pasted or assigned): its change rule runs.
-    void TextChanged(Field field, std::string_view text);
-    // Text put in as a paste would: cut to the box's MaxLength, no key filter.
-    void Paste(Field field, std::string_view text);
-    // The up and down steps of a box (spin control halves and arrow keys), each followed
-    // by the box's action (calculate, density and calculate, or thrust).
-    void StepUp(Field field);
-    void StepDown(Field field);
-    void SpinStepTextBox(Field field, float step, std::int32_t limit);
 
     // ---- buttons, options and clicks ---------------------------------------------
     void cmd_calc_Click();
@@ -221,43 +204,49 @@ public:
     void LoadTurboCalibration(const std::string& path, Report report);
 
     // ---- outcomes ----------------------------------------------------------------
-    UiEvents TakeEvents();
     const std::optional<ValidationError>& LastValidationError() const { return lastValidation_; }
     void ClearValidationError() { lastValidation_.reset(); }
-    bool isCalculating() const { return calculating_; }
-    // Sets the calculation-running guard and returns its old state. The view holds it while
-    // a message box is open, so that nothing starts a cycle behind the box.
-    bool SetCalculationGuard(bool running) { return std::exchange(calculating_, running); }
     // The view that draws for the cycle; none draws nothing.
     void SetHooks(MainWindowHooks* hooks) { hooks_ = hooks != nullptr ? hooks : &noHooks_; }
     core::AppState& App() { return app_; }
     const core::AppState& App() const { return app_; }
 
 private:
-    void Assign(Field field, std::string text);
-    void RunChangeRule(Field field);
-    void TwinRule(Field edited, Field twin, double (*convert)(double), const char* format);
-    void AfterStep(Field field);
-    void StepGearing(Field field, bool up);
-    void StepWithin(Field field, double step, bool up, double bound, const char* format);
-    double Number(std::string_view text);
-    float Single(std::string_view text);
+    // What a calculate cycle reads before it validates, as singles.
+    struct CycleInputs {
+        float efficiency = 0.0f;
+        float turboWatts = 0.0f;
+        float calorificEfficiency = 0.0f;
+        float restingKcal = 0.0f;
+        float mph = 0.0f;
+        float kmh = 0.0f;
+        float gradient = 0.0f;
+    };
+    CycleInputs ReadCycleInputs();
+    void ShowTurboPower(const CycleInputs& in);
+    // The losses, the rear wheel and the pedal power; returns the pedal power.
+    double ShowPowers(const CycleInputs& in);
+    void ShowWindOutputs(const core::ApparentWind& apparent);
+    core::EnergyTexts ShowEnergy(const CycleInputs& in, double pedalWatts);
+    void ShowPowerCaption(float mph);
+    void ShowDistance(const core::EnergyTexts& energy, float turboWatts);
+    // The riding time in seconds, from the time boxes' leading numbers.
+    double TimeSeconds() const;
+    void ShowMode();
+
     core::RideInputs ReadRideInputs();
     void ShowThrust(const core::ThrustResult& result);
     void ShowPower(Label& watts, Label& hp, double value, const char* wattsFormat,
                    const char* hpFormat);
-    void Beep();
-    void Message(std::string text, MessageIcon icon = MessageIcon::None);
-    void Focus(Field field);
-    void SelectAll(Field field);
     void Reject(std::string message, std::optional<Field> field);
+    void GradientChanged() { slopeRedrawFlag = true; }
 
     core::AppState& app_;
     MainWindowHooks* hooks_;
     MainWindowHooks noHooks_;
-    bool calculating_ = false;
-    UiEvents events_;
     std::optional<ValidationError> lastValidation_;
+    std::optional<ProgramPaths> paths_;
+    std::string lastCalibrationFile_;
 };
 
 }  // namespace mainwindow

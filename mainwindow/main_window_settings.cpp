@@ -122,18 +122,18 @@ void WriteMainSettings(const std::filesystem::path& ini, const MainWindowModel& 
     };
     write("Top", std::to_string(placement.topTwips));
     write("left", std::to_string(placement.leftTwips));
-    write("Temp", Dotted(model.txt_temp));
-    write("mph", Dotted(model.txt_mph));
-    write("hrs", WholePart(model.txt_hrs));
-    write("min", WholePart(model.txt_min));
-    write("sec", WholePart(model.txt_sec));
+    write("Temp", Dotted(model.Box(Field::txt_temp)));
+    write("mph", Dotted(model.Box(Field::txt_mph)));
+    write("hrs", WholePart(model.Box(Field::txt_hrs)));
+    write("min", WholePart(model.Box(Field::txt_min)));
+    write("sec", WholePart(model.Box(Field::txt_sec)));
     write("Air Method", TrueOrFalse(model.opt_method_0));
     write("Kcal Method", TrueOrFalse(model.opt_calorie_0));
-    write("Baro", Dotted(model.txt_baro));
-    write("humid", Dotted(model.txt_humid));
-    write("Air Density", Dotted(model.txt_air_density));
-    write("CR", WholePart(model.txt_chainring));
-    write("FW", WholePart(model.txt_freewheel));
+    write("Baro", Dotted(model.Box(Field::txt_baro)));
+    write("humid", Dotted(model.Box(Field::txt_humid)));
+    write("Air Density", Dotted(model.Box(Field::txt_air_density)));
+    write("CR", WholePart(model.Box(Field::txt_chainring)));
+    write("FW", WholePart(model.Box(Field::txt_freewheel)));
 }
 
 void WriteGraphSettings(const std::filesystem::path& ini, const core::GraphSettings& graph) {

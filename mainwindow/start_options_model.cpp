@@ -1,5 +1,6 @@
 #include "mainwindow/start_options_model.h"
 
+#include <array>
 #include <utility>
 
 #include "storage/turbo_file.h"
@@ -16,15 +17,25 @@ controls::FileDialogRequest TurboFileRequest(std::string initialFile) {
     return request;
 }
 
-StartOptionsModel::StartOptionsModel(std::filesystem::path turboIni,
+StartOptionsModel::StartOptionsModel(const core::AppState& app, std::filesystem::path turboIni,
                                      std::string lastChosenCalibration,
                                      CalibrationLoader loadCalibration)
-    : turboIni_(std::move(turboIni)),
+    : FormModel(app.DecimalSeparator),
+      turboIni_(std::move(turboIni)),
       lastChosenCalibration_(std::move(lastChosenCalibration)),
       loadCalibration_(std::move(loadCalibration)) {}
 
+std::span<const StartOptionsRow> StartOptionsModel::Rows() {
+    static constexpr auto kRows = std::to_array<StartOptionsRow>({
+        {.field = Field::txt_filename, .name = "txt_filename", .length = {},
+         .keys = controls::kFreeText},
+    });
+    static_assert(controls::IsInFieldOrder<StartOptionsRow>(kRows));
+    return kRows;
+}
+
 void StartOptionsModel::Form_Load() {
-    txt_filename = storage::ReadDefaultCalibrationPath(turboIni_);
+    Assign(Field::txt_filename, storage::ReadDefaultCalibrationPath(turboIni_));
 }
 
 controls::FileDialogRequest StartOptionsModel::SearchRequest() const {
@@ -36,7 +47,7 @@ void StartOptionsModel::SearchResult(const controls::FileDialogResult& result) {
         case controls::FileDialogOutcome::Chosen:
             // A dialog that hands back no name has chosen nothing.
             if (!result.path.empty()) {
-                txt_filename = result.path;
+                Assign(Field::txt_filename, result.path);
             }
             break;
         case controls::FileDialogOutcome::Cancelled:
@@ -48,7 +59,7 @@ void StartOptionsModel::SearchResult(const controls::FileDialogResult& result) {
 }
 
 void StartOptionsModel::cmd_ok_Click() {
-    const std::string& path = txt_filename;
+    const std::string path = FileName();
     if (storage::SaveDefaultCalibrationPath(turboIni_, path)) {
         Message(path + " Saved as new default calibration");
     } else {
@@ -56,7 +67,7 @@ void StartOptionsModel::cmd_ok_Click() {
         // calibration at the next start.
         Message("Could not save " + path + " as new default calibration: " + turboIni_.string() +
                     " cannot be written",
-                MessageIcon::Warning);
+                controls::MessageIcon::Warning);
     }
     pendingLoad_ = path;
     hasPendingLoad_ = true;
@@ -75,16 +86,6 @@ void StartOptionsModel::LoadNewDefault() {
 
 void StartOptionsModel::cmd_cancel_Click() {
     done_ = true;
-}
-
-UiEvents StartOptionsModel::TakeEvents() {
-    UiEvents taken;
-    taken.swap(events_);
-    return taken;
-}
-
-void StartOptionsModel::Message(std::string text, MessageIcon icon) {
-    events_.push_back({UiEvent::Kind::Message, std::move(text), icon, kProgramTitle});
 }
 
 }  // namespace mainwindow

@@ -10,24 +10,32 @@
 #include <string>
 
 #include "controls/file_dialogs.h"
-#include "mainwindow/ui_event.h"
+#include "controls/form_model.h"
+#include "core/app_state.h"
 
 namespace mainwindow {
 
 // The open dialog for a turbo calibration file, first offering initialFile.
 controls::FileDialogRequest TurboFileRequest(std::string initialFile);
 
-class StartOptionsModel {
+enum class StartOptionsField { txt_filename };
+class StartOptionsModel;
+using StartOptionsRow = controls::FieldRow<StartOptionsField, StartOptionsModel>;
+
+class StartOptionsModel : public controls::FormModel<StartOptionsField, StartOptionsModel> {
 public:
     // Loads a calibration for the current run and reports its own failure.
     using CalibrationLoader = std::function<void(const std::string& path)>;
 
     // turboIni is the file that names the default calibration; lastChosenCalibration is
     // the calibration file last chosen with the menu, offered first by the search.
-    StartOptionsModel(std::filesystem::path turboIni, std::string lastChosenCalibration,
-                      CalibrationLoader loadCalibration);
+    StartOptionsModel(const core::AppState& app, std::filesystem::path turboIni,
+                      std::string lastChosenCalibration, CalibrationLoader loadCalibration);
 
-    std::string txt_filename;
+    static std::span<const StartOptionsRow> Rows();
+
+    // The calibration file's path as the box shows it.
+    const std::string& FileName() const { return Text(Field::txt_filename); }
 
     // Fills txt_filename with the default calibration path; empty when there is none.
     void Form_Load();
@@ -50,18 +58,13 @@ public:
     // Set by OK and Cancel: the window closes.
     bool isDone() const { return done_; }
 
-    UiEvents TakeEvents();
-
 private:
-    void Message(std::string text, MessageIcon icon = MessageIcon::None);
-
     std::filesystem::path turboIni_;
     std::string lastChosenCalibration_;
     CalibrationLoader loadCalibration_;
     std::string pendingLoad_;
     bool hasPendingLoad_ = false;
     bool done_ = false;
-    UiEvents events_;
 };
 
 }  // namespace mainwindow

@@ -5,7 +5,6 @@
 #include <QPushButton>
 #include <utility>
 
-#include "mainwindow/model_message.h"
 #include "ui_start_options_window.h"
 
 namespace mainwindow {
@@ -22,21 +21,19 @@ StartOptionsWindow::StartOptionsWindow(StartOptionsModel& model, controls::Feedb
       forms_(forms),
       pointers_(std::move(pointers)) {
     ui->setupUi(this);
-    connect(ui->txt_filename, &QLineEdit::textChanged, this,
-            [this](const QString& text) { model_.txt_filename = text.toStdString(); });
+    binder_ = new controls::FormBinder(*this, model_, feedback_);
     connect(ui->cmd_search, &QPushButton::clicked, this, &StartOptionsWindow::cmd_search_Click);
     connect(ui->cmd_ok, &QPushButton::clicked, this, &StartOptionsWindow::cmd_ok_Click);
     connect(ui->cmd_cancel, &QPushButton::clicked, this, &StartOptionsWindow::cmd_cancel_Click);
     // Escape and the window manager's close are a cancel.
     connect(this, &QDialog::rejected, this, [this] { model_.cmd_cancel_Click(); });
-    ShowModel();
+    binder_->Refresh();
 }
 
 StartOptionsWindow::~StartOptionsWindow() = default;
 
 void StartOptionsWindow::Form_Load() {
-    model_.Form_Load();
-    ShowModel();
+    binder_->Apply([this] { model_.Form_Load(); });
     forms_.SetDefaultCustomCursors(*this, pointers_.normal, pointers_.up, pointers_.down);
 }
 
@@ -45,43 +42,17 @@ void StartOptionsWindow::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void StartOptionsWindow::cmd_search_Click() {
-    model_.SearchResult(dialogs_.Open(model_.SearchRequest()));
-    ShowModel();
-    PlayEvents();
+    binder_->Apply([this] { model_.SearchResult(dialogs_.Open(model_.SearchRequest())); });
 }
 
 void StartOptionsWindow::cmd_ok_Click() {
-    model_.cmd_ok_Click();
-    PlayEvents();
+    binder_->Apply([this] { model_.cmd_ok_Click(); });
     model_.LoadNewDefault();
     accept();
 }
 
 void StartOptionsWindow::cmd_cancel_Click() {
     reject();
-}
-
-void StartOptionsWindow::ShowModel() {
-    const QString text = QString::fromStdString(model_.txt_filename);
-    if (ui->txt_filename->text() != text) {
-        ui->txt_filename->setText(text);
-    }
-}
-
-void StartOptionsWindow::PlayEvents() {
-    for (const UiEvent& event : model_.TakeEvents()) {
-        switch (event.kind) {
-            case UiEvent::Kind::Beep:
-                feedback_.Beep();
-                break;
-            case UiEvent::Kind::Message:
-                ShowModelMessage(feedback_, event);
-                break;
-            case UiEvent::Kind::Focus:
-            case UiEvent::Kind::SelectAll:
-                break;  // the model moves no focus
-        }
-    }
 }
 
 }  // namespace mainwindow

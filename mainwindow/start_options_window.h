@@ -11,6 +11,7 @@
 #include "controls/cls_form_manipulation.h"
 #include "controls/feedback.h"
 #include "controls/file_dialogs.h"
+#include "controls/form_binder.h"
 #include "controls/loadable_form.h"
 #include "mainwindow/pointer_pictures.h"
 #include "mainwindow/start_options_model.h"
@@ -41,8 +42,6 @@ private:
     void cmd_search_Click();
     void cmd_ok_Click();
     void cmd_cancel_Click();
-    void ShowModel();
-    void PlayEvents();
 
     std::unique_ptr<Ui::frm_start_options> ui;
     StartOptionsModel& model_;
@@ -50,6 +49,7 @@ private:
     controls::FileDialogs& dialogs_;
     controls::clsFormManipulation& forms_;
     CustomPointers pointers_;
+    controls::FormBinder* binder_ = nullptr;
 };
 
 }  // namespace mainwindow

@@ -9,6 +9,14 @@ namespace storage {
 
 constexpr int kTwipsPerPixel = 15;
 
+// Window positions are stored in twips and shown in pixels.
+constexpr int PixelsFromTwips(long twips) {
+    return static_cast<int>(twips / kTwipsPerPixel);
+}
+constexpr long TwipsFromPixels(int pixels) {
+    return static_cast<long>(pixels) * kTwipsPerPixel;
+}
+
 struct FormPlacement {
     long topTwips = 0;
     long leftTwips = 0;

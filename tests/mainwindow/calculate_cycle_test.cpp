@@ -23,7 +23,7 @@ TEST_P(CalculateCycle, FirstStartFillsTheBoxesWithTheirDefaults) {
     EXPECT_EQ(Text(Field::txt_hrs) + Text(Field::txt_min) + Text(Field::txt_sec), "100");
     EXPECT_EQ(Text(Field::txt_chainring) + "x" + Text(Field::txt_freewheel), "52x14");
     EXPECT_FALSE(model.opt_method_0);
-    EXPECT_FALSE(model.txt_humid.visible);
+    EXPECT_FALSE(model.Box(Field::txt_humid).visible);
     EXPECT_TRUE(model.opt_calorie_0);
     EXPECT_EQ(model.Computed(), ComputedQuantity::Distance);
     EXPECT_FALSE(model.fra_thrust.visible);
@@ -113,7 +113,7 @@ TEST_P(CalculateCycle, ZeroDragCoefficientStopsTheCycleWithAMessageOnTheBox) {
 
 TEST_P(CalculateCycle, HiddenCalorificEfficiencyIsStillCheckedButNotFocused) {
     model.opt_calorie_Click(1);
-    ASSERT_FALSE(model.txt_cal_efficiency.visible);
+    ASSERT_FALSE(model.Box(Field::txt_cal_efficiency).visible);
     Type(Field::txt_cal_efficiency, "0");
     model.TakeEvents();
     model.cmd_calc_Click();
@@ -194,7 +194,7 @@ TEST_P(CalculateCycle, TurboModeBasesEnergyOnThePreviousCyclesTrainerPower) {
     EXPECT_TRUE(app.TurboMode);
     EXPECT_TRUE(model.fra_thrust.visible);
     EXPECT_FALSE(model.fra_losses.visible);
-    EXPECT_EQ(model.modeColour, kModeYellow);
+    EXPECT_EQ(model.ModeColour(), kModeYellow);
     // The trainer at 35 mph takes 550 W: Method 1 at 28 % with 1.4 kcal/min resting.
     EXPECT_EQ(model.lbl_kj_per_min.caption, N("123.7 kJ/min"));
     // The pedal force follows the trainer power too.
@@ -211,7 +211,7 @@ TEST_P(CalculateCycle, TurboModeBasesEnergyOnThePreviousCyclesTrainerPower) {
     model.cmd_calorie_source_Click();
     EXPECT_EQ(model.cmd_calorie_source.caption, "Road");
     EXPECT_FALSE(app.TurboMode);
-    EXPECT_EQ(model.modeColour, kModeBlue);
+    EXPECT_EQ(model.ModeColour(), kModeBlue);
     EXPECT_TRUE(model.fra_thrust.visible);
 }
 

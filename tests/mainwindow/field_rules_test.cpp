@@ -54,13 +54,13 @@ TEST_P(FieldRules, TextThatIsNotANumberLeavesTheTwinAlone) {
 
 TEST_P(FieldRules, GradientLengthFollowsItsSign) {
     Type(Field::txt_gradient, "-");
-    EXPECT_EQ(model.txt_gradient.maxLength, 4);
+    EXPECT_EQ(model.Box(Field::txt_gradient).maxLength, 4);
     Type(Field::txt_gradient, "-1");
-    EXPECT_EQ(model.txt_gradient.maxLength, 5);
+    EXPECT_EQ(model.Box(Field::txt_gradient).maxLength, 5);
     model.Paste(Field::txt_gradient, N("-12.5"));
     EXPECT_EQ(Text(Field::txt_gradient), N("-12.5"));
     Type(Field::txt_gradient, "3");
-    EXPECT_EQ(model.txt_gradient.maxLength, 4);
+    EXPECT_EQ(model.Box(Field::txt_gradient).maxLength, 4);
     // A pasted negative gradient keeps its last digit too.
     model.Paste(Field::txt_gradient, N("-10.5"));
     EXPECT_EQ(Text(Field::txt_gradient), N("-10.5"));

@@ -176,7 +176,7 @@ TEST_P(MainWindowView, AComputedValueLongerThanItsBoxIsShownWhole) {
     PressCalculate();
     EXPECT_EQ(BoxText("txt_dist_km"), N("15773.18"));
     EXPECT_EQ(BoxText("txt_dist_miles"), N("9801.00"));
-    EXPECT_EQ(model.txt_dist_km.text, N("15773.18"));
+    EXPECT_EQ(model.Box(Field::txt_dist_km).text, N("15773.18"));
     // The energy over 99 hours is wider than the likely figures its label was sized for.
     auto* kcal = window->findChild<QLabel*>("lbl_kcal");
     EXPECT_GE(kcal->width(), kcal->sizeHint().width()) << kcal->text().toStdString();
@@ -188,7 +188,7 @@ TEST_P(MainWindowView, TheGradientKeepsItsWholeTextWhenItsSignChanges) {
     Box("txt_gradient")->setSelection(0, 1);
     QTest::keyClicks(Box("txt_gradient"), "3");
     EXPECT_EQ(BoxText("txt_gradient"), N("312.5"));
-    EXPECT_EQ(model.txt_gradient.text, N("312.5"));
+    EXPECT_EQ(model.Box(Field::txt_gradient).text, N("312.5"));
     // The box is over its limit of 4: a further digit is not taken.
     QTest::keyClick(Box("txt_gradient"), Qt::Key_End);
     QTest::keyClicks(Box("txt_gradient"), "1");

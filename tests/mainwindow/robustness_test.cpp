@@ -82,7 +82,7 @@ TEST_P(Robustness, AHugeCrankLengthFailsTheThrustInsteadOfShowingInfinity) {
 
 TEST_P(Robustness, DensityThatOverflowsKeepsTheOldValueWithAMessage) {
     model.opt_method_0 = true;
-    model.txt_humid.visible = true;
+    model.Box(Field::txt_humid).visible = true;
     model.Paste(Field::txt_temp, "9999");
     EXPECT_FALSE(model.CalculateAirDensity());
     EXPECT_EQ(Text(Field::txt_air_density), N("1.225"));

@@ -203,7 +203,7 @@ TEST_P(SlopeWindow, TheWindDiagramFollowsAClickBelowItsCentre) {
     Type("txt_windspeed_kmh", "20");
     QTest::mouseClick(window->findChild<QWidget*>("picWindVectors"), Qt::LeftButton, {},
                       QPoint(27, 45));
-    EXPECT_EQ(model.txtWindAngleDegrees.text, "90");
+    EXPECT_EQ(model.Box(Field::txtWindAngleDegrees).text, "90");
     const QImage diagram = WindDiagram();
     EXPECT_EQ(diagram.size(), QSize(57, 53));
     EXPECT_EQ(diagram.pixel(27, 40), kTrueWindRed);

@@ -60,8 +60,7 @@ protected:
 
     // Builds the window (as the program does each time it opens it) and runs its load.
     StartOptionsWindow& Open(CustomPointers pointers = {}) {
-        model = std::make_unique<StartOptionsModel>(
-            turboIni, lastChosen, [this](const std::string& path) {
+        model = std::make_unique<StartOptionsModel>(app, turboIni, lastChosen, [this](const std::string& path) {
                 loads.push_back({path, feedback.messages.size()});
             });
         window = std::make_unique<StartOptionsWindow>(*model, feedback, dialogs, forms,
@@ -87,6 +86,7 @@ protected:
     testsupport::RecordingFeedback feedback;
     testsupport::RecordingFileDialogs dialogs;
     RecordingForms forms;
+    core::AppState app;
     std::vector<LoadCall> loads;
     std::unique_ptr<StartOptionsModel> model;
     std::unique_ptr<StartOptionsWindow> window;
@@ -290,7 +290,7 @@ TEST_F(StartOptions, TheLeftButtonAloneDragsTheWindowByItsBackgroundAndLabel) {
 TEST_F(StartOptions, ShownModallyLoadedFirstItRunsUntilOk) {
     WriteWhole(turboIni, "/old/default.trb\r\n");
     model =
-        std::make_unique<StartOptionsModel>(turboIni, lastChosen, [this](const std::string& path) {
+        std::make_unique<StartOptionsModel>(app, turboIni, lastChosen, [this](const std::string& path) {
             loads.push_back({path, 0});
         });
     window =

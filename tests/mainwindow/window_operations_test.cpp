@@ -73,14 +73,14 @@ TEST_P(WindowOperations, AirDensityMethodsAndTheirMessages) {
     EXPECT_EQ(Text(Field::txt_air_density), N("1.205"));
 
     model.opt_method_Click(0);
-    EXPECT_TRUE(model.txt_humid.visible);
+    EXPECT_TRUE(model.Box(Field::txt_humid).visible);
     EXPECT_EQ(Text(Field::txt_air_density), N("1.199"));
     Type(Field::txt_humid, "100");
     model.cmd_calc_density_Click();
     EXPECT_EQ(Text(Field::txt_air_density), N("1.194"));
 
     model.opt_method_Click(1);
-    EXPECT_FALSE(model.txt_humid.visible);
+    EXPECT_FALSE(model.Box(Field::txt_humid).visible);
     model.TakeEvents();
     Type(Field::txt_humid, "101");
     model.cmd_calc_density_Click();
@@ -98,10 +98,10 @@ TEST_P(WindowOperations, AirDensityMethodsAndTheirMessages) {
 
 TEST_P(WindowOperations, EnergyMethodSwitchShowsOrHidesTheEfficiency) {
     model.opt_calorie_Click(1);
-    EXPECT_FALSE(model.txt_cal_efficiency.visible);
+    EXPECT_FALSE(model.Box(Field::txt_cal_efficiency).visible);
     const std::string method2 = model.lbl_kcal.caption;
     model.opt_calorie_Click(0);
-    EXPECT_TRUE(model.txt_cal_efficiency.visible);
+    EXPECT_TRUE(model.Box(Field::txt_cal_efficiency).visible);
     EXPECT_NE(model.lbl_kcal.caption, method2);
 }
 

@@ -1,0 +1,52 @@
+// The main window's load and unload, without a display: what a start restores, in its
+// order, and what the end of a run remembers.
+
+#include "core/turbo_calibration.h"
+#include "mainwindow/main_window_model.h"
+#include "mainwindow/main_window_settings.h"
+#include "storage/turbo_file.h"
+
+namespace mainwindow {
+
+storage::FormPlacement MainWindowModel::Form_Load(const ProgramPaths& paths,
+                                                  const core::DecimalSeparatorChoice& separator) {
+    SetCalculationGuard(false);
+    slopeRedrawFlag = false;
+    paths_ = paths;
+    lastCalibrationFile_ = paths.KingcycleCalibrationFile().string();
+    const std::string defaultCalibration =
+        storage::ReadDefaultCalibrationPath(paths.TurboIniToRead());
+
+    app_.DecimalSeparator = separator.separator;
+    if (separator.warning) {
+        Message(*separator.warning, MessageIcon::Warning);
+    }
+    app_.TurboMode = false;
+    ShowMode();
+    const storage::FormPlacement placement = ReadMainPlacement(paths.MainIniToRead());
+
+    app_.TurboCalibration = core::KingcycleCalibration();
+    fra_turbo.caption = app_.TurboCalibration.name;
+
+    StartValues start = ReadMainSettings(paths.MainIniToRead());
+    start.rideFilePath = paths.DefaultRideFile().string();
+    ApplyStartValues(start);
+    app_.Graph = ReadGraphSettings(paths.MainIniToRead(), app_.Graph.title);
+    app_.GearSetMode = false;
+
+    LoadTurboCalibration(defaultCalibration, Report::Silent);
+    ReadRideFile(paths.DefaultRideFile().string());
+    slopeRedrawFlag = true;
+    cmd_calc_Click();
+    return placement;
+}
+
+void MainWindowModel::Form_Unload(const storage::FormPlacement& placement) {
+    if (!paths_) {
+        return;
+    }
+    WriteMainSettings(paths_->MainIni(), *this, placement);
+    WriteGraphSettings(paths_->MainIni(), app_.Graph);
+}
+
+}  // namespace mainwindow
