@@ -22,6 +22,7 @@ inline std::string InUserNotation(std::string text, char separator) {
 class ModelTest : public ::testing::TestWithParam<char> {
 protected:
     ModelTest() : separator_(GetParam()), model(app) {
+        app.DecimalSeparator = GetParam();
         model.ApplyStartValues(StartValues{});
         model.cmd_calc_Click();
         model.TakeEvents();

@@ -22,7 +22,9 @@ namespace testsupport {
 
 class MainWindowParts {
 public:
-    explicit MainWindowParts(char separator) : separator_(separator), model(app) {}
+    explicit MainWindowParts(char separator) : separator_(separator), model(app) {
+        app.DecimalSeparator = separator;
+    }
 
     // The window as a first start with no files leaves it, before its first cycle.
     void BuildFirstStart() {
