@@ -22,6 +22,8 @@ struct GraphSettings {
 };
 
 struct AppState {
+    // The user's decimal separator: text boxes show numbers with it; files store a full stop.
+    char DecimalSeparator = '.';
     core::TurboCalibration TurboCalibration = KingcycleCalibration();
     bool TurboMode = false;
     bool GearSetMode = false;

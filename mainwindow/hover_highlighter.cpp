@@ -13,6 +13,7 @@
 
 #include "controls/cls_form_manipulation.h"
 #include "controls/ctl_frame_wrap.h"
+#include "core/app_state.h"
 #include "core/number_text.h"
 #include "mainwindow/main_window_model.h"
 #include "spincontrol/container_input.h"
@@ -132,8 +133,9 @@ QRect Union(const QRect& first, const QRect& second) {
 
 }  // namespace
 
-HoverHighlighter::HoverHighlighter(QWidget& window, controls::clsFormManipulation& forms)
-    : QObject(&window), window_(window), forms_(forms) {
+HoverHighlighter::HoverHighlighter(QWidget& window, controls::clsFormManipulation& forms,
+                                   const core::AppState& app)
+    : QObject(&window), window_(window), forms_(forms), app_(app) {
     timer_.setObjectName(QStringLiteral("flashTextTimer"));
     connect(&timer_, &QTimer::timeout, this, &HoverHighlighter::flashTextTimer_Timer);
 
@@ -272,7 +274,8 @@ void HoverHighlighter::UpdateTooltip(QWidget& control, MoveAction action) const 
             const auto* rpm = Named<QLabel>("lbl_rpm");
             if (gradient != nullptr && rpm != nullptr) {
                 const double percent = core::nfnCleanDecimalString(gradient->text().toStdString());
-                const std::string shown = core::NumberToText(percent, core::Precision::Single);
+                const std::string shown =
+                    core::NumberToText(percent, app_.DecimalSeparator, core::Precision::Single);
                 control.setToolTip(QString::fromStdString(shown) + QStringLiteral("% gradient @") +
                                    rpm->text());
             }

@@ -22,6 +22,10 @@ class QLabel;
 class QMouseEvent;
 class QWidget;
 
+namespace core {
+struct AppState;
+}  // namespace core
+
 namespace controls {
 class clsFormManipulation;
 class ctlFrameWrap;
@@ -35,8 +39,10 @@ class HoverHighlighter : public QObject {
 public:
     static constexpr int kTickMs = 90;
 
-    // Watches the mouse moves of window's controls, found by their names.
-    HoverHighlighter(QWidget& window, controls::clsFormManipulation& forms);
+    // Watches the mouse moves of window's controls, found by their names; tips show
+    // numbers with the application state's decimal separator.
+    HoverHighlighter(QWidget& window, controls::clsFormManipulation& forms,
+                     const core::AppState& app);
 
     // Runs the hover tick every 90 ms, starting it unless it runs already.
     void StartHoverTimer();
@@ -90,6 +96,7 @@ private:
 
     QWidget& window_;
     controls::clsFormManipulation& forms_;
+    const core::AppState& app_;
     QTimer timer_;
     std::vector<std::pair<QWidget*, MoveAction>> watched_;
     // The last move handled, so that the same move bubbling up to a watched container is

@@ -208,7 +208,7 @@ MainWindow::MainWindow(MainWindowModel& model, controls::Feedback& feedback,
     }
     SetDefaultButton(ui->cmd_calc);
     Refresh();
-    hover_ = std::make_unique<HoverHighlighter>(*this, forms_);
+    hover_ = std::make_unique<HoverHighlighter>(*this, forms_, model_.App());
 }
 
 MainWindow::~MainWindow() {
@@ -731,7 +731,8 @@ bool MainWindow::BoxKeyPress(Field field, QLineEdit* edit, QKeyEvent* event) {
     const std::string text = edit->text().toStdString();
     const core::BoxState state{text, model_.Box(field).maxLength,
                                static_cast<std::size_t>(edit->selectedText().toUcs4().size())};
-    if (core::FilterNumericKey(key, state, rules.decimal, rules.minus) == core::KeyVerdict::Pass) {
+    if (core::FilterNumericKey(key, state, model_.App().DecimalSeparator, rules.decimal,
+                               rules.minus) == core::KeyVerdict::Pass) {
         return false;
     }
     feedback_.Beep();
@@ -750,7 +751,8 @@ void MainWindow::BoxKeyRelease(Field field, QLineEdit* edit, QKeyEvent* event) {
     const QString shown = edit->text();
     const std::size_t caret =
         static_cast<std::size_t>(shown.left(edit->cursorPosition()).toUcs4().size());
-    const core::StrippedText stripped = core::StripInvalidChars(key, shown.toStdString(), caret);
+    const core::StrippedText stripped =
+        core::StripInvalidChars(key, shown.toStdString(), caret, model_.App().DecimalSeparator);
     if (stripped.beeps == 0) {
         return;
     }

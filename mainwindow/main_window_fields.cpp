@@ -131,8 +131,8 @@ const PlainStep* PlainStepOf(Field field) {
 }
 
 // Decimals of a step's own text (0.1 has one).
-int DecimalsOf(std::string_view text) {
-    const std::size_t point = text.find(core::DecimalSeparator());
+int DecimalsOf(std::string_view text, char decimalSeparator) {
+    const std::size_t point = text.find(decimalSeparator);
     return point == std::string_view::npos ? 0 : static_cast<int>(text.size() - point - 1);
 }
 
@@ -239,8 +239,8 @@ void MainWindowModel::TwinRule(Field edited, Field twin, double (*convert)(doubl
                                const char* format) {
     TextBox& a = Box(edited);
     TextBox& b = Box(twin);
-    if (!b.changed && core::IsNumberText(a.text)) {
-        Assign(twin, core::FormatPattern(convert(Number(a.text)), format));
+    if (!b.changed && core::IsNumberText(a.text, app_.DecimalSeparator)) {
+        Assign(twin, core::FormatPattern(convert(Number(a.text)), format, app_.DecimalSeparator));
     }
     b.changed = false;
     // The edited box has had its say; its next edit writes the twin again.
@@ -313,23 +313,23 @@ void MainWindowModel::SpinStepTextBox(Field field, float step, std::int32_t limi
         Beep();
         return;
     }
-    const char separator = core::DecimalSeparator();
+    const char separator = app_.DecimalSeparator;
     std::string text = box.text;
     if (!text.empty() && text.back() == separator) {
         text.pop_back();
         Assign(field, text);
     }
-    const std::string stepText = core::NumberToText(step, core::Precision::Single);
-    int decimals = DecimalsOf(text);
+    const std::string stepText = core::NumberToText(step, separator, core::Precision::Single);
+    int decimals = DecimalsOf(text, separator);
     const bool hasSeparator = text.find(separator) != std::string::npos;
-    if (text.empty() && DecimalsOf(stepText) > 0) {
+    if (text.empty() && DecimalsOf(stepText, separator) > 0) {
         Assign(field, stepText);
     } else {
         // Keep the text's own decimals; a step finer than the text widens them.
-        decimals = std::max(decimals, DecimalsOf(stepText));
+        decimals = std::max(decimals, DecimalsOf(stepText, separator));
         std::string format = hasSeparator || decimals > 0 ? "0." : "0";
         format.append(static_cast<std::size_t>(decimals), '0');
-        Assign(field, core::FormatPattern(next, format));
+        Assign(field, core::FormatPattern(next, format, separator));
     }
     if (CanTakeFocus(field)) {
         Focus(field);
@@ -340,7 +340,7 @@ void MainWindowModel::StepWithin(Field field, double step, bool up, double bound
                                  const char* format) {
     const double value = Number(Box(field).text);
     if (up ? value < bound : value > bound) {
-        Assign(field, core::FormatPattern(value + step, format));
+        Assign(field, core::FormatPattern(value + step, format, app_.DecimalSeparator));
     }
 }
 
@@ -350,36 +350,36 @@ void MainWindowModel::StepGearing(Field field, bool up) {
         case Field::txt_chainring: {
             const double value = up ? core::LeadingValue(text) : Number(text);
             if (up) {
-                Assign(field, core::NumberToText(value + 1.0));
+                Assign(field, core::NumberToText(value + 1.0, app_.DecimalSeparator));
             } else if (value > 6.0) {
-                Assign(field, core::NumberToText(value - 1.0));
+                Assign(field, core::NumberToText(value - 1.0, app_.DecimalSeparator));
             }
             break;
         }
         case Field::txt_freewheel: {
             const double value = core::LeadingValue(text);
             if (up) {
-                Assign(field, core::NumberToText(value + 1.0));
+                Assign(field, core::NumberToText(value + 1.0, app_.DecimalSeparator));
             } else if (value > 6.0) {
-                Assign(field, core::NumberToText(value - 1.0));
+                Assign(field, core::NumberToText(value - 1.0, app_.DecimalSeparator));
             }
             break;
         }
         case Field::txt_tyre_circ: {
             const double value = Number(text);
             if (up) {
-                Assign(field, core::NumberToText(value + 0.1));
+                Assign(field, core::NumberToText(value + 0.1, app_.DecimalSeparator));
             } else if (value > 20.0) {
-                Assign(field, core::NumberToText(value - 0.1));
+                Assign(field, core::NumberToText(value - 0.1, app_.DecimalSeparator));
             }
             break;
         }
         case Field::txt_crank_length: {
             const double value = Number(text);
             if (up && value < 999.0) {
-                Assign(field, core::NumberToText(value + 1.0));
+                Assign(field, core::NumberToText(value + 1.0, app_.DecimalSeparator));
             } else if (!up && value > 20.0) {
-                Assign(field, core::NumberToText(value - 1.0));
+                Assign(field, core::NumberToText(value - 1.0, app_.DecimalSeparator));
             }
             break;
         }
@@ -453,41 +453,45 @@ void MainWindowModel::AfterStep(Field field) {
 
 void MainWindowModel::ApplyStartValues(const StartValues& values) {
     using core::NumberToText;
-    auto userNumber = [this](const std::string& stored) { return NumberToText(Number(stored)); };
-    auto wholeNumber = [](const std::string& stored) {
-        return NumberToText(core::RoundHalfEven(core::nfnCleanDecimalString(stored)));
+    auto userNumber = [this](const std::string& stored) {
+        return NumberToText(Number(stored), app_.DecimalSeparator);
+    };
+    auto wholeNumber = [this](const std::string& stored) {
+        return NumberToText(core::RoundHalfEven(core::nfnCleanDecimalString(stored)),
+                            app_.DecimalSeparator);
     };
     rememberedAltitudeM = 0.0f;
     rememberedSeaLevelMb = 1013.0f;
 
-    Assign(Field::txt_dynamo, NumberToText(0.55));
+    Assign(Field::txt_dynamo, NumberToText(0.55, app_.DecimalSeparator));
     lbl_dynamo_watts.caption.clear();
     lbl_dynamo_hp.caption.clear();
     Assign(Field::txtWindAngleDegrees, "0");
     lbl_file.caption = values.rideFilePath;
     Assign(Field::txt_CD, "1");
-    Assign(Field::txt_area, NumberToText(0.5));
+    Assign(Field::txt_area, NumberToText(0.5, app_.DecimalSeparator));
     Assign(Field::txt_baro, userNumber(values.baro));
     Assign(Field::txt_temp, userNumber(values.temp));
     Assign(Field::txt_humid, userNumber(values.humid));
     Assign(Field::txt_mph, userNumber(values.mph));
-    Assign(Field::txt_kmh, core::FormatPattern(Number(txt_mph.text) * core::kKmPerMile, "0.00"));
+    Assign(Field::txt_kmh, core::FormatPattern(Number(txt_mph.text) * core::kKmPerMile, "0.00",
+                                               app_.DecimalSeparator));
     Assign(Field::txt_air_density, userNumber(values.airDensity));
     Assign(Field::txt_hrs, userNumber(values.hrs));
     Assign(Field::txt_min, userNumber(values.min));
     Assign(Field::txt_sec, userNumber(values.sec));
-    Assign(Field::txt_rolling_coefficient, NumberToText(0.004));
+    Assign(Field::txt_rolling_coefficient, NumberToText(0.004, app_.DecimalSeparator));
     Assign(Field::txt_vertical_load_kg, "75");
     Assign(Field::txt_gradient, "0");
-    Assign(Field::txt_resting_kcal, NumberToText(1.4));
-    Assign(Field::txt_t_efficiency, NumberToText(98.5));
+    Assign(Field::txt_resting_kcal, NumberToText(1.4, app_.DecimalSeparator));
+    Assign(Field::txt_t_efficiency, NumberToText(98.5, app_.DecimalSeparator));
     Assign(Field::txt_cal_efficiency, "28");
     lbl_drag_watts.caption.clear();
     lbl_kcal.caption.clear();
     lbl_kjoule.caption.clear();
     Assign(Field::txt_chainring, wholeNumber(values.chainring));
     Assign(Field::txt_freewheel, wholeNumber(values.freewheel));
-    Assign(Field::txt_tyre_circ, NumberToText(211.5));
+    Assign(Field::txt_tyre_circ, NumberToText(211.5, app_.DecimalSeparator));
     app_.CurrentTyreName = "700 x 25C";
     Assign(Field::txt_crank_length, "170");
     Assign(Field::txt_windspeed_mph, "0");

@@ -40,7 +40,7 @@ void MainWindow::Form_Load(const ProgramPaths& paths,
         storage::ReadDefaultCalibrationPath(paths.TurboIniToRead());
     LoadAnimationFrames(QString::fromStdString(paths.folders.resources.string()));
 
-    core::SetDecimalSeparator(separator.separator);
+    app.DecimalSeparator = separator.separator;
     if (separator.warning) {
         feedback_.Message(*separator.warning, kProgramTitle, controls::FeedbackIcon::Warning,
                           controls::FeedbackButtons::Ok);

@@ -204,8 +204,9 @@ core::RideInputs MainWindowModel::ReadRideInputs() {
 
 void MainWindowModel::ShowPower(Label& watts, Label& hp, double value, const char* wattsFormat,
                                 const char* hpFormat) {
-    watts.caption = core::FormatPattern(value, wattsFormat);
-    hp.caption = core::FormatPattern(core::WattsToHorsepower(value), hpFormat);
+    watts.caption = core::FormatPattern(value, wattsFormat, app_.DecimalSeparator);
+    hp.caption =
+        core::FormatPattern(core::WattsToHorsepower(value), hpFormat, app_.DecimalSeparator);
 }
 
 void MainWindowModel::cmd_calc_Click() {
@@ -232,7 +233,7 @@ void MainWindowModel::cmd_calc_Click() {
 
     const core::TurboCalibration& calibration = app_.TurboCalibration;
     const core::TurboPowerTexts turbo =
-        core::ShowTurboPower(calibration, calibration.isKmh() ? kmh : mph);
+        core::ShowTurboPower(calibration, calibration.isKmh() ? kmh : mph, app_.DecimalSeparator);
     lbl_turbo_watts.caption = turbo.watts;
     lbl_turbo_hp.caption = turbo.horsepower;
 
@@ -248,7 +249,7 @@ void MainWindowModel::cmd_calc_Click() {
     ShowPower(lbl_drag_watts, lbl_drag_horsepower, drag.watts, "#0.0 watts", "#0.000 hp");
 
     const core::ApparentWindTexts wind =
-        core::DescribeApparentWind(drag.apparent, Number(txt_temp.text));
+        core::DescribeApparentWind(drag.apparent, Number(txt_temp.text), app_.DecimalSeparator);
     lblBikeAirSpeed.caption = wind.angleCaption;
     mApparentWindKMH = wind.apparentKmh;
     lblCorrectedWindSpeed.visible = true;
@@ -283,21 +284,24 @@ void MainWindowModel::cmd_calc_Click() {
     energyIn.speedMps = core::MphToMetresPerSecond(mph);
     energyIn.method =
         opt_calorie_0 ? core::EnergyMethod::CalorificEfficiency : core::EnergyMethod::FixedRate;
-    const core::EnergyTexts energy = core::ComputeEnergy(energyIn);
+    const core::EnergyTexts energy = core::ComputeEnergy(energyIn, app_.DecimalSeparator);
     lbl_kcal_per_min.caption = energy.kcalPerMinute;
     lbl_kj_per_min.caption = energy.kjPerMinute;
     lbl_kcal.caption = energy.kcal;
     lbl_kjoule.caption = energy.kjoule;
 
     const std::string speedText =
-        core::DecimalToDot(core::NumberToText(mph, core::Precision::Single));
+        core::DecimalToDot(core::NumberToText(mph, app_.DecimalSeparator, core::Precision::Single),
+                           app_.DecimalSeparator);
     fra_power.caption =
         "Power Required @ " + std::string(mph >= 0.0f ? " " : "") + speedText + " mph";
 
     if (!fra_distance.enabled) {
         // Both boxes show the computed distance itself, not one converted from the other.
-        Assign(Field::txt_dist_km, core::FormatPattern(energy.distanceKm, "0.00"));
-        txt_dist_miles.text = core::FormatPattern(energy.distanceMiles, "0.00");
+        Assign(Field::txt_dist_km,
+               core::FormatPattern(energy.distanceKm, "0.00", app_.DecimalSeparator));
+        txt_dist_miles.text =
+            core::FormatPattern(energy.distanceMiles, "0.00", app_.DecimalSeparator);
         txt_dist_km.changed = false;
         txt_dist_miles.changed = false;
         lbl_dist_km.caption = "km";
@@ -352,7 +356,8 @@ void MainWindowModel::ResolveTimeDistanceSpeed() {
     const double seconds = hours * 3600.0 + minutes * 60.0 + secs;
 
     if (kmh == 0.0 && (hours > 0.0 || minutes > 0.0 || secs > 0.0) && distance > 0.0) {
-        Assign(Field::txt_kmh, core::FormatPattern(distance / (seconds / 3600.0), "0.00"));
+        Assign(Field::txt_kmh,
+               core::FormatPattern(distance / (seconds / 3600.0), "0.00", app_.DecimalSeparator));
         return;
     }
     if (fra_time.enabled) {
@@ -364,7 +369,8 @@ void MainWindowModel::ResolveTimeDistanceSpeed() {
             Message("Division by zero");
             return;
         }
-        Assign(Field::txt_kmh, core::FormatPattern(distance / (seconds / 3600.0), "0.00"));
+        Assign(Field::txt_kmh,
+               core::FormatPattern(distance / (seconds / 3600.0), "0.00", app_.DecimalSeparator));
         return;
     }
     if (kmh == 0.0) {
@@ -373,9 +379,9 @@ void MainWindowModel::ResolveTimeDistanceSpeed() {
         return;
     }
     const core::TimeParts parts = core::SplitHours(distance / kmh);
-    Assign(Field::txt_hrs, core::NumberToText(parts.hours));
-    Assign(Field::txt_min, core::NumberToText(parts.minutes));
-    Assign(Field::txt_sec, core::NumberToText(parts.seconds));
+    Assign(Field::txt_hrs, core::NumberToText(parts.hours, app_.DecimalSeparator));
+    Assign(Field::txt_min, core::NumberToText(parts.minutes, app_.DecimalSeparator));
+    Assign(Field::txt_sec, core::NumberToText(parts.seconds, app_.DecimalSeparator));
 }
 
 // ---- air density ----------------------------------------------------------------
@@ -393,8 +399,9 @@ bool MainWindowModel::CalculateAirDensity() {
     }
     const double temperature = Number(txt_temp.text);
     const std::optional<std::string> density =
-        opt_method_0 ? core::AirDensityMethod1(pressure, temperature, humidity)
-                     : core::AirDensityMethod2(pressure, temperature);
+        opt_method_0
+            ? core::AirDensityMethod1(pressure, temperature, humidity, app_.DecimalSeparator)
+            : core::AirDensityMethod2(pressure, temperature, app_.DecimalSeparator);
     if (!density) {
         Reject(kDensityOutOfReach, Field::txt_temp);
         return false;
@@ -432,7 +439,7 @@ void MainWindowModel::chk_dynamo_Click(bool checked) {
 void MainWindowModel::picWindVectors_MouseDown(double x, double y, double widthPx,
                                                double heightPx) {
     const int angle = core::WindAngleFromClick(x, y, widthPx, heightPx);
-    Assign(Field::txtWindAngleDegrees, core::NumberToText(angle));
+    Assign(Field::txtWindAngleDegrees, core::NumberToText(angle, app_.DecimalSeparator));
     cmd_calc_Click();
 }
 
@@ -455,7 +462,7 @@ void MainWindowModel::calc_thrust() {
     in.powerWatts = Number(app_.TurboMode ? lbl_turbo_watts.caption : lbl_pedals_watts.caption);
     in.pedalSpeedPerMinute = pedalSpeedPerMinute;
 
-    const core::ThrustResult result = core::ComputeThrust(in);
+    const core::ThrustResult result = core::ComputeThrust(in, app_.DecimalSeparator);
     if (result.outcome == core::ThrustOutcome::Error) {
         ShowThrustError();
     } else {
