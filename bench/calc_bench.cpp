@@ -58,7 +58,7 @@ void BM_FormatPattern(benchmark::State& state) {
     const char* patterns[] = {"#0.0 watts", "0.0000 hp", "#0.0", "0", "0.00", ".0"};
     for (auto _ : state) {
         for (int i = 0; i < 6; ++i) {
-            benchmark::DoNotOptimize(core::FormatPattern(values[i], patterns[i]));
+            benchmark::DoNotOptimize(core::FormatPattern(values[i], patterns[i], '.'));
         }
     }
     state.SetItemsProcessed(state.iterations() * 6);
@@ -68,7 +68,7 @@ BENCHMARK(BM_FormatPattern);
 void BM_CleanThenFormat(benchmark::State& state) {
     for (auto _ : state) {
         const double value = core::nfnCleanDecimalString("56,33");
-        benchmark::DoNotOptimize(core::FormatPattern(value / 1.609344, "0.00"));
+        benchmark::DoNotOptimize(core::FormatPattern(value / 1.609344, "0.00", '.'));
     }
 }
 BENCHMARK(BM_CleanThenFormat);

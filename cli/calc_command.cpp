@@ -7,7 +7,6 @@
 #include <sstream>
 
 #include "core/app_state.h"
-#include "core/decimal_separator.h"
 #include "mainwindow/main_window_model.h"
 
 namespace cli {
@@ -379,8 +378,8 @@ int RunCalcCommand(const std::vector<std::string>& args, const std::string& prog
         return kExitUsage;
     }
 
-    core::ScopedDecimalSeparator separator(options.decimal);
     core::AppState app;
+    app.DecimalSeparator = options.decimal;
     MainWindowModel model(app);
     mainwindow::StartValues start;
     start.rideFilePath = programFolder + "default.wnd";

@@ -322,7 +322,8 @@ bool FormBinder::BoxKeyPress(std::size_t index, QLineEdit* edit, QKeyEvent* even
     const std::string text = edit->text().toStdString();
     const core::BoxState state{text, model_.BoxAt(index).maxLength,
                                static_cast<std::size_t>(edit->selectedText().toUcs4().size())};
-    if (core::FilterNumericKey(key, state, rules.decimal, rules.minus) == core::KeyVerdict::Pass) {
+    if (core::FilterNumericKey(key, state, model_.DecimalSeparator(), rules.decimal,
+                              rules.minus) == core::KeyVerdict::Pass) {
         return false;
     }
     feedback_.Beep();
@@ -341,7 +342,7 @@ void FormBinder::BoxKeyRelease(std::size_t index, QLineEdit* edit, QKeyEvent* ev
     const QString shown = edit->text();
     const std::size_t caret =
         static_cast<std::size_t>(shown.left(edit->cursorPosition()).toUcs4().size());
-    const core::StrippedText stripped = core::StripInvalidChars(key, shown.toStdString(), caret);
+    const core::StrippedText stripped = core::StripInvalidChars(key, shown.toStdString(), caret, model_.DecimalSeparator());
     if (stripped.beeps == 0) {
         return;
     }

@@ -221,9 +221,9 @@ private:
     // started this one: then it must not be written back.
     void FollowTwin(Field edited, const TwinRule<Field>& rule) {
         TextBox& twin = Box(rule.twin);
-        if (!twin.changed && core::IsNumberText(Text(edited))) {
+        if (!twin.changed && core::IsNumberText(Text(edited), DecimalSeparator())) {
             Assign(rule.twin, core::FormatPattern(rule.convert(Number(Text(edited))),
-                                                  rule.format));
+                                                  rule.format, DecimalSeparator()));
         }
         twin.changed = false;
         // The edited box has had its say; its next edit writes the twin again.
@@ -248,8 +248,9 @@ private:
                 const bool shortOfLimit = rule.step > 0.0 ? value < rule.limit : value > rule.limit;
                 if (!rule.hasLimit || shortOfLimit) {
                     const double next = value + rule.step;
-                    Assign(field, rule.format.empty() ? core::NumberToText(next)
-                                                      : core::FormatPattern(next, rule.format));
+                    Assign(field, rule.format.empty()
+                                      ? core::NumberToText(next, DecimalSeparator())
+                                      : core::FormatPattern(next, rule.format, DecimalSeparator()));
                 }
                 break;
             }

@@ -31,7 +31,7 @@ SpinStepOutcome SpinStepTextBox(std::string_view boxText, float step, std::int32
         text.pop_back();
         outcome.trimmedText = text;
     }
-    const std::string stepText = core::NumberToText(step, core::Precision::Single);
+    const std::string stepText = core::NumberToText(step, decimalSeparator, core::Precision::Single);
     if (text.empty() && DecimalsOf(stepText, decimalSeparator) > 0) {
         outcome.newText = stepText;
         return outcome;
@@ -42,7 +42,7 @@ SpinStepOutcome SpinStepTextBox(std::string_view boxText, float step, std::int32
         std::max(DecimalsOf(text, decimalSeparator), DecimalsOf(stepText, decimalSeparator));
     std::string format = hasSeparator || decimals > 0 ? "0." : "0";
     format.append(static_cast<std::size_t>(decimals), '0');
-    outcome.newText = core::FormatPattern(next, format);
+    outcome.newText = core::FormatPattern(next, format, decimalSeparator);
     return outcome;
 }
 

@@ -9,10 +9,11 @@
 namespace core {
 
 // Dry air, ideal gas scaled from 0 deg C and 760 mm Hg. None when it cannot be formed.
-std::optional<std::string> AirDensityMethod2(double pressureMmHg, double temperatureC);
+std::optional<std::string> AirDensityMethod2(double pressureMmHg, double temperatureC,
+                                             char decimalSeparator);
 
 // Moist air (CIPM-81). None when the conditions overflow the arithmetic.
 std::optional<std::string> AirDensityMethod1(double pressureMmHg, double temperatureC,
-                                             double humidityPercent);
+                                             double humidityPercent, char decimalSeparator);
 
 }  // namespace core

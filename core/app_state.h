@@ -22,7 +22,7 @@ struct GraphSettings {
 };
 
 struct AppState {
-    // The user's decimal separator: boxes show numbers with it; files store a full stop.
+    // The user's decimal separator: text boxes show numbers with it; files store a full stop.
     char DecimalSeparator = '.';
     core::TurboCalibration TurboCalibration = KingcycleCalibration();
     bool TurboMode = false;

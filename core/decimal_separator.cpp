@@ -2,18 +2,6 @@
 
 namespace core {
 
-namespace {
-char gDecimalSeparator = '.';
-}
-
-char DecimalSeparator() {
-    return gDecimalSeparator;
-}
-
-void SetDecimalSeparator(char separator) {
-    gDecimalSeparator = separator;
-}
-
 DecimalSeparatorChoice GetDecimalSeparator(std::string_view localeDecimalPoint) {
     // One byte is the separator; a locale whose decimal point is not a single byte
     // cannot be typed into the number boxes and is treated as not found.
@@ -24,14 +12,6 @@ DecimalSeparatorChoice GetDecimalSeparator(std::string_view localeDecimalPoint) 
                      "vantrx Couldn't find your decimal separator in the registry or in win.ini\n"
                      "Setting to a full stop caharacer (.) default\n"
                      "Please contact Tolvane Software with details of your system")};
-}
-
-ScopedDecimalSeparator::ScopedDecimalSeparator(char separator) : previous_(gDecimalSeparator) {
-    gDecimalSeparator = separator;
-}
-
-ScopedDecimalSeparator::~ScopedDecimalSeparator() {
-    gDecimalSeparator = previous_;
 }
 
 }  // namespace core

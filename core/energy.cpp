@@ -7,7 +7,7 @@
 
 namespace core {
 
-EnergyTexts ComputeEnergy(const EnergyInputs& in) {
+EnergyTexts ComputeEnergy(const EnergyInputs& in, char decimalSeparator) {
     EnergyTexts out;
     const double g = in.powerWatts;
     const double d = in.restingKcalPerMinute;
@@ -22,25 +22,27 @@ EnergyTexts ComputeEnergy(const EnergyInputs& in) {
         totalKj = metabolic * t / 1000.0 + kKjPerKcal * r * t;
         totalKcal = totalKj / kKjPerKcal;
         const double kjRate = metabolic * 60.0 / 1000.0 + kKjPerKcal * r * 60.0;
-        out.kjPerMinute = FormatPattern(kjRate, "0.0 ") + "kJ/min";
-        out.kcalPerMinute = FormatPattern(kjRate / kKjPerKcal, "0.0 ") + "kcal/min";
+        out.kjPerMinute = FormatPattern(kjRate, "0.0 ", decimalSeparator) + "kJ/min";
+        out.kcalPerMinute =
+            FormatPattern(kjRate / kKjPerKcal, "0.0 ", decimalSeparator) + "kcal/min";
     } else {
         const double kcalRate = (3.74 * g + 60.0 * d) / 60.0;
         totalKcal = kcalRate * t / 60.0;
         totalKj = kKjPerKcal * totalKcal;
-        out.kcalPerMinute = FormatPattern(kcalRate, "0.0 ") + "kcal/min";
-        out.kjPerMinute = FormatPattern(kcalRate * kKjPerKcal, "0.0 ") + "kJ/min";
+        out.kcalPerMinute = FormatPattern(kcalRate, "0.0 ", decimalSeparator) + "kcal/min";
+        out.kjPerMinute = FormatPattern(kcalRate * kKjPerKcal, "0.0 ", decimalSeparator) + "kJ/min";
     }
 
     if (g <= 0.0) {
         // The rider does no work: the resting rate as typed, and the resting energy alone.
-        out.kcalPerMinute = FormatPattern(d, "0.0 ", Precision::Single) + "kcal/min";
-        out.kjPerMinute = FormatPattern(d * kKjPerKcal, "0.0 ") + "kJ/min";
+        out.kcalPerMinute =
+            FormatPattern(d, "0.0 ", decimalSeparator, Precision::Single) + "kcal/min";
+        out.kjPerMinute = FormatPattern(d * kKjPerKcal, "0.0 ", decimalSeparator) + "kJ/min";
         totalKcal = r * t;
         totalKj = kKjPerKcal * totalKcal;
     }
-    out.kjoule = FormatPattern(totalKj, "0.0") + " kJ";
-    out.kcal = FormatPattern(totalKcal, "#0.0 Kcal");
+    out.kjoule = FormatPattern(totalKj, "0.0", decimalSeparator) + " kJ";
+    out.kcal = FormatPattern(totalKcal, "#0.0 Kcal", decimalSeparator);
 
     out.distanceKm = in.speedMps * t / 1000.0;
     out.distanceMiles = out.distanceKm / kKmPerMile;
@@ -48,8 +50,9 @@ EnergyTexts ComputeEnergy(const EnergyInputs& in) {
         out.kcalPerMile = kErrorKcalPerMile;
         out.kjPerKm = kErrorKjPerKm;
     } else {
-        out.kjPerKm = FormatPattern(totalKj / out.distanceKm, "0.00 ") + "kJ/km";
-        out.kcalPerMile = FormatPattern(totalKcal / out.distanceMiles, "0.00 ") + "kcal/mile";
+        out.kjPerKm = FormatPattern(totalKj / out.distanceKm, "0.00 ", decimalSeparator) + "kJ/km";
+        out.kcalPerMile =
+            FormatPattern(totalKcal / out.distanceMiles, "0.00 ", decimalSeparator) + "kcal/mile";
     }
     return out;
 }

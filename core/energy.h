@@ -32,7 +32,7 @@ struct EnergyTexts {
     double distanceMiles = 0.0;
 };
 
-EnergyTexts ComputeEnergy(const EnergyInputs& inputs);
+EnergyTexts ComputeEnergy(const EnergyInputs& inputs, char decimalSeparator);
 
 inline constexpr const char* kErrorKcalPerMile = "ERROR kcal/mile";
 inline constexpr const char* kErrorKjPerKm = "ERROR kJ/km";

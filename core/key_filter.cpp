@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/decimal_separator.h"
 #include "core/number_text.h"
 
 namespace core {
 
-KeyVerdict FilterNumericKey(char32_t key, const BoxState& box, DecimalKey decimal, MinusKey minus) {
+KeyVerdict FilterNumericKey(char32_t key, const BoxState& box, char decimalSeparator,
+                            DecimalKey decimal, MinusKey minus) {
     if (key == kBackspaceKey || key == kEscapeKey || key == kEnterKey) {
         return KeyVerdict::Pass;
     }
@@ -24,21 +24,20 @@ KeyVerdict FilterNumericKey(char32_t key, const BoxState& box, DecimalKey decima
         const bool hasMinus = box.text.find('-') != std::string_view::npos;
         return minus == MinusKey::Allowed && !hasMinus ? KeyVerdict::Pass : KeyVerdict::Reject;
     }
-    const char separator = DecimalSeparator();
-    if (key == static_cast<unsigned char>(separator)) {
-        const bool hasSeparator = box.text.find(separator) != std::string_view::npos;
+    if (key == static_cast<unsigned char>(decimalSeparator)) {
+        const bool hasSeparator = box.text.find(decimalSeparator) != std::string_view::npos;
         return decimal == DecimalKey::Allowed && !hasSeparator ? KeyVerdict::Pass
                                                                : KeyVerdict::Reject;
     }
     return KeyVerdict::Reject;
 }
 
-StrippedText StripInvalidChars(char32_t releasedKey, std::string_view text, std::size_t caret) {
+StrippedText StripInvalidChars(char32_t releasedKey, std::string_view text, std::size_t caret,
+                               char decimalSeparator) {
     StrippedText result{std::string(text), caret, 0};
     if (releasedKey == kBackspaceKey || text.empty()) {
         return result;
     }
-    const char separator = DecimalSeparator();
     std::string kept;
     kept.reserve(text.size());
     std::size_t position = 0;  // characters counted from 1
@@ -50,7 +49,7 @@ StrippedText StripInvalidChars(char32_t releasedKey, std::string_view text, std:
         }
         ++position;
         const bool isDigit = c >= '0' && c <= '9';
-        if (isDigit || c == separator || (c == '-' && position == 1)) {
+        if (isDigit || c == decimalSeparator || (c == '-' && position == 1)) {
             kept.push_back(c);
         } else {
             ++result.beeps;
@@ -64,10 +63,10 @@ StrippedText StripInvalidChars(char32_t releasedKey, std::string_view text, std:
     return result;
 }
 
-std::optional<std::string> MakePositive(std::string_view text) {
+std::optional<std::string> MakePositive(std::string_view text, char decimalSeparator) {
     const double value = nfnCleanDecimalString(text);
     if (value < 0.0) {
-        return NumberToText(std::fabs(value));
+        return NumberToText(std::fabs(value), decimalSeparator);
     }
     return std::nullopt;
 }

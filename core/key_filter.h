@@ -27,7 +27,8 @@ inline constexpr char32_t kBackspaceKey = 8;
 inline constexpr char32_t kEnterKey = 13;
 inline constexpr char32_t kEscapeKey = 27;
 
-KeyVerdict FilterNumericKey(char32_t key, const BoxState& box, DecimalKey decimal, MinusKey minus);
+KeyVerdict FilterNumericKey(char32_t key, const BoxState& box, char decimalSeparator,
+                            DecimalKey decimal, MinusKey minus);
 
 // The result of cleaning a box after a key is released.
 struct StrippedText {
@@ -36,11 +37,12 @@ struct StrippedText {
     int beeps = 0;          // one per dropped character; 0 means text and caret unchanged
 };
 
-// Keeps digits, every DecimalSeparator and a minus in the first place; anything else is
+// Keeps digits, every decimalSeparator and a minus in the first place; anything else is
 // dropped with a beep, and the caret goes where the last dropped character stood.
-StrippedText StripInvalidChars(char32_t releasedKey, std::string_view text, std::size_t caret);
+StrippedText StripInvalidChars(char32_t releasedKey, std::string_view text, std::size_t caret,
+                               char decimalSeparator);
 
 // The absolute value's text when the box holds a negative number (with a beep), else none.
-std::optional<std::string> MakePositive(std::string_view text);
+std::optional<std::string> MakePositive(std::string_view text, char decimalSeparator);
 
 }  // namespace core

@@ -5,8 +5,6 @@
 #include <cstring>
 #include <system_error>
 
-#include "core/decimal_separator.h"
-
 namespace core {
 
 namespace {
@@ -212,18 +210,17 @@ double LeadingValue(std::string_view text) {
     return LeadingValueChecked(text).value_or(0.0);
 }
 
-std::string DecimalToDot(std::string_view text) {
+std::string DecimalToDot(std::string_view text, char decimalSeparator) {
     std::string result(text);
-    const char separator = DecimalSeparator();
     for (char& c : result) {
-        if (c == separator) {
+        if (c == decimalSeparator) {
             c = '.';
         }
     }
     return result;
 }
 
-bool IsNumberText(std::string_view text) {
+bool IsNumberText(std::string_view text, char decimalSeparator) {
     std::size_t begin = text.find_first_not_of(" \t");
     if (begin == std::string_view::npos) {
         return false;
@@ -233,13 +230,12 @@ bool IsNumberText(std::string_view text) {
     if (body.front() == '-' || body.front() == '+') {
         body.remove_prefix(1);
     }
-    const char separator = DecimalSeparator();
     bool hasDigit = false;
     bool hasSeparator = false;
     for (char c : body) {
         if (IsDigit(c)) {
             hasDigit = true;
-        } else if (c == separator && !hasSeparator) {
+        } else if (c == decimalSeparator && !hasSeparator) {
             hasSeparator = true;
         } else {
             return false;
@@ -248,7 +244,7 @@ bool IsNumberText(std::string_view text) {
     return hasDigit;
 }
 
-std::string NumberToText(double value, Precision precision) {
+std::string NumberToText(double value, char decimalSeparator, Precision precision) {
     if (value == 0.0) {
         return "0";
     }
@@ -262,10 +258,9 @@ std::string NumberToText(double value, Precision precision) {
             std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
     }
     std::string text(buffer, result.ptr);
-    const char separator = DecimalSeparator();
     for (char& c : text) {
         if (c == '.') {
-            c = separator;
+            c = decimalSeparator;
         } else if (c == 'e') {
             c = 'E';
         }
@@ -273,7 +268,8 @@ std::string NumberToText(double value, Precision precision) {
     return text;
 }
 
-std::string FormatPattern(double value, std::string_view pattern, Precision precision) {
+std::string FormatPattern(double value, std::string_view pattern, char decimalSeparator,
+                          Precision precision) {
     const PatternShape shape = ReadPattern(pattern);
     if (!shape.hasPlaces) {
         return std::string(pattern);
@@ -361,7 +357,7 @@ std::string FormatPattern(double value, std::string_view pattern, Precision prec
     }
     text.append(scaled + firstInteger, static_cast<std::size_t>(shownInteger));
     if (shape.hasPoint) {
-        text.push_back(DecimalSeparator());
+        text.push_back(decimalSeparator);
     }
     for (int i = 0; i < fractionLength; ++i) {
         text.push_back(fractionDigit(i));

@@ -1,8 +1,8 @@
 #pragma once
 
 // Text to number and number to text, as every box, label and file of the program
-// uses them. Text boxes hold numbers in the user's notation (DecimalSeparator); files
-// hold them with a full stop.
+// uses them. Text boxes hold numbers in the user's notation (with the decimalSeparator a
+// caller passes in); files hold them with a full stop.
 
 #include <optional>
 #include <string>
@@ -32,21 +32,22 @@ double nfnCleanDecimalString(std::string_view text);
 std::optional<double> LeadingValueChecked(std::string_view text);
 double LeadingValue(std::string_view text);
 
-// A copy with every DecimalSeparator replaced by a full stop, for writing to files.
-std::string DecimalToDot(std::string_view text);
+// A copy with every decimalSeparator replaced by a full stop, for writing to files.
+std::string DecimalToDot(std::string_view text, char decimalSeparator);
 
 // True when the whole text (blanks around it aside) is a number in the user's
-// notation: optional sign, digits, at most one DecimalSeparator, at least one digit.
-bool IsNumberText(std::string_view text);
+// notation: optional sign, digits, at most one decimalSeparator, at least one digit.
+bool IsNumberText(std::string_view text, char decimalSeparator);
 
 // The general form: shortest text with at most 15 (single: 7) significant digits, the
 // user's separator, no trailing zeros; an exponent form for very large or small values.
-std::string NumberToText(double value, Precision precision = Precision::Double);
+std::string NumberToText(double value, char decimalSeparator,
+                         Precision precision = Precision::Double);
 
 // Display text by a format pattern: "0" a digit that is always shown, "#" a digit shown
-// only when there is one, "." the decimal point shown as DecimalSeparator, anything else
+// only when there is one, "." the decimal point shown as decimalSeparator, anything else
 // copied. Rounded half away from zero after reading the value to its significant digits.
-std::string FormatPattern(double value, std::string_view pattern,
+std::string FormatPattern(double value, std::string_view pattern, char decimalSeparator,
                           Precision precision = Precision::Double);
 
 // The length of a UTF-8 text in characters, and its first maxChars characters.

@@ -12,12 +12,13 @@ namespace {
 constexpr const char* kForceTitle = "Mean Force on Pedal @ ";
 constexpr const char* kSpeedTitle = "Mean Pedal Speed @ ";
 
-void SetPedalSpeeds(ThrustResult& result, float pedalMps, bool perMinute) {
+void SetPedalSpeeds(ThrustResult& result, float pedalMps, bool perMinute, char decimalSeparator) {
     const double factor = perMinute ? 60.0 : 1.0;
-    result.pedalSpeedMetric =
-        FormatPattern(factor * pedalMps, "0.00") + (perMinute ? " metres/min" : " metres/sec");
-    result.pedalSpeedImperial = FormatPattern(factor * pedalMps * kFeetPerMetre, "0.00") +
-                                (perMinute ? " feet/min" : " feet/sec");
+    result.pedalSpeedMetric = FormatPattern(factor * pedalMps, "0.00", decimalSeparator) +
+                              (perMinute ? " metres/min" : " metres/sec");
+    result.pedalSpeedImperial =
+        FormatPattern(factor * pedalMps * kFeetPerMetre, "0.00", decimalSeparator) +
+        (perMinute ? " feet/min" : " feet/sec");
 }
 
 }  // namespace
@@ -36,7 +37,7 @@ ThrustResult ThrustErrorResult() {
     return result;
 }
 
-ThrustResult ComputeThrust(const ThrustInputs& in) {
+ThrustResult ComputeThrust(const ThrustInputs& in, char decimalSeparator) {
     if (!(in.chainringTeeth > 0.0) || !(in.freewheelTeeth > 0.0) ||
         !(in.tyreCircumferenceCm > 0.0) || !(in.crankLengthMm > 0.0)) {
         return ThrustErrorResult();
@@ -67,15 +68,16 @@ ThrustResult ComputeThrust(const ThrustInputs& in) {
             return ThrustErrorResult();
         }
         result.outcome = ThrustOutcome::Pedalling;
-        SetPedalSpeeds(result, pedalMps, in.pedalSpeedPerMinute);
-        result.rpm = FormatPattern(result.cadenceRpm, "0 ") + "rpm";
-        result.thrustKg = FormatPattern(force / kNewtonsPerKg, "0.00") + " Kg";
-        result.thrustLbs = FormatPattern(force / kNewtonsPerKg * kPoundsPerKg, "0.00") + " lbs";
+        SetPedalSpeeds(result, pedalMps, in.pedalSpeedPerMinute, decimalSeparator);
+        result.rpm = FormatPattern(result.cadenceRpm, "0 ", decimalSeparator) + "rpm";
+        result.thrustKg = FormatPattern(force / kNewtonsPerKg, "0.00", decimalSeparator) + " Kg";
+        result.thrustLbs =
+            FormatPattern(force / kNewtonsPerKg * kPoundsPerKg, "0.00", decimalSeparator) + " lbs";
     } else {
         result.outcome = ThrustOutcome::Coasting;
         // The cranks stand still, so the animation stops too.
         result.cadenceRpm = 0.0f;
-        SetPedalSpeeds(result, 0.0f, in.pedalSpeedPerMinute);
+        SetPedalSpeeds(result, 0.0f, in.pedalSpeedPerMinute, decimalSeparator);
         result.rpm = "0 rpm";
         result.thrustKg = "0 Kg";
         result.thrustLbs = "0 lbs";

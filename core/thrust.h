@@ -35,7 +35,7 @@ struct ThrustResult {
     std::string pedalSpeedImperial;
 };
 
-ThrustResult ComputeThrust(const ThrustInputs& inputs);
+ThrustResult ComputeThrust(const ThrustInputs& inputs, char decimalSeparator);
 
 // The error contents shown when no force can be worked out.
 ThrustResult ThrustErrorResult();

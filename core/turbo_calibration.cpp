@@ -47,7 +47,8 @@ float TurboPowerAtSpeed(const TurboCalibration& calibration, float speed) {
     return static_cast<float>(entry + (next - entry) / calibration.step * (speed - base));
 }
 
-TurboPowerTexts ShowTurboPower(const TurboCalibration& calibration, float speed) {
+TurboPowerTexts ShowTurboPower(const TurboCalibration& calibration, float speed,
+                               char decimalSeparator) {
     const double lastTableSpeed =
         calibration.minimumSpeed + static_cast<double>(calibration.count()) * calibration.step;
     const bool outOfRange = speed > calibration.maximumSpeed || speed < calibration.minimumSpeed ||
@@ -57,8 +58,8 @@ TurboPowerTexts ShowTurboPower(const TurboCalibration& calibration, float speed)
         return {"Out of range", "Out of range"};
     }
     const float watts = TurboPowerAtSpeed(calibration, speed);
-    return {FormatPattern(watts, "0.0 Watts", Precision::Single),
-            FormatPattern(watts / 746.0f, "0.000", Precision::Single) + " hp"};
+    return {FormatPattern(watts, "0.0 Watts", decimalSeparator, Precision::Single),
+            FormatPattern(watts / 746.0f, "0.000", decimalSeparator, Precision::Single) + " hp"};
 }
 
 }  // namespace core

@@ -34,6 +34,7 @@ struct TurboPowerTexts {
 };
 
 // The texts of the trainer-power labels for a speed in the calibration's unit.
-TurboPowerTexts ShowTurboPower(const TurboCalibration& calibration, float speed);
+TurboPowerTexts ShowTurboPower(const TurboCalibration& calibration, float speed,
+                               char decimalSeparator);
 
 }  // namespace core

@@ -28,18 +28,22 @@ int HalfMinusOne(double size) {
 
 }  // namespace
 
-ApparentWindTexts DescribeApparentWind(const ApparentWind& wind, double airTemperatureC) {
+ApparentWindTexts DescribeApparentWind(const ApparentWind& wind, double airTemperatureC,
+                                       char decimalSeparator) {
     ApparentWindTexts texts;
     texts.angleCaption =
-        "Apparent wind angle = " + FormatPattern(wind.angleDegrees, "0.00") + ".deg";
+        "Apparent wind angle = " + FormatPattern(wind.angleDegrees, "0.00", decimalSeparator) +
+        ".deg";
     texts.apparentKmh = static_cast<float>(wind.speedMps / kMetresPerSecondPerKmh);
     texts.speedCaption =
-        "Apparent Wind Speed = " + FormatPattern(wind.speedMps * kMphPerMetrePerSecond, "0.0") +
-        "mph (" + FormatPattern(texts.apparentKmh, "0.00", Precision::Single) + "kmh)";
+        "Apparent Wind Speed = " +
+        FormatPattern(wind.speedMps * kMphPerMetrePerSecond, "0.0", decimalSeparator) + "mph (" +
+        FormatPattern(texts.apparentKmh, "0.00", decimalSeparator, Precision::Single) + "kmh)";
     const float chill = nfnCalcWindChillEquivTempCentigrade(
         static_cast<float>(wind.speedMps * kMphPerMetrePerSecond),
         static_cast<float>(airTemperatureC), 33.0f);
-    texts.chill = FormatPattern(chill, "0", Precision::Single) + kDegreeSign + "C";
+    texts.chill =
+        FormatPattern(chill, "0", decimalSeparator, Precision::Single) + kDegreeSign + "C";
     return texts;
 }
 

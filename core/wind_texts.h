@@ -17,7 +17,8 @@ struct ApparentWindTexts {
 };
 
 // The captions for an apparent wind and the air temperature of the ride, deg C.
-ApparentWindTexts DescribeApparentWind(const ApparentWind& wind, double airTemperatureC);
+ApparentWindTexts DescribeApparentWind(const ApparentWind& wind, double airTemperatureC,
+                                       char decimalSeparator);
 
 // The wind angle, whole degrees 0 to 180, for a click at (x, y) pixels in a diagram of
 // width by height pixels: on or below the centre row the direction seen from the centre,

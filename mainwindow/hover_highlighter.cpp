@@ -13,7 +13,9 @@
 
 #include "controls/cls_form_manipulation.h"
 #include "controls/ctl_frame_wrap.h"
+#include "controls/colours.h"
 #include "core/number_text.h"
+#include "mainwindow/clickable_panels.h"
 #include "mainwindow/main_window_model.h"
 #include "spincontrol/container_input.h"
 #include "spincontrol/ole_colour.h"
@@ -22,9 +24,8 @@ namespace mainwindow {
 
 namespace {
 
-// Colours as 0x00BBGGRR.
-constexpr spincontrol::OleColour kRed = 0x000000FF;
-constexpr spincontrol::OleColour kBlue = kModeBlue;
+using controls::colours::kBlue;
+using controls::colours::kRed;
 
 QColor ColourOf(spincontrol::OleColour colour, const QWidget& widget) {
     return spincontrol::ResolveOleColour(colour, widget.palette());
@@ -132,8 +133,9 @@ QRect Union(const QRect& first, const QRect& second) {
 
 }  // namespace
 
-HoverHighlighter::HoverHighlighter(QWidget& window, controls::clsFormManipulation& forms)
-    : QObject(&window), window_(window), forms_(forms) {
+HoverHighlighter::HoverHighlighter(QWidget& window, controls::clsFormManipulation& forms,
+                                   const MainWindowModel& model)
+    : QObject(&window), window_(window), forms_(forms), model_(model) {
     timer_.setObjectName(QStringLiteral("flashTextTimer"));
     connect(&timer_, &QTimer::timeout, this, &HoverHighlighter::flashTextTimer_Timer);
 
@@ -199,7 +201,7 @@ void HoverHighlighter::WatchArray(const char* prefix, MoveAction action) {
 }
 
 template <class T>
-T* HoverHighlighter::Named(const char* name) const {
+T* HoverHighlighter::Named(std::string_view name) const {
     return window_.findChild<T*>(QLatin1String(name));
 }
 
@@ -272,7 +274,8 @@ void HoverHighlighter::UpdateTooltip(QWidget& control, MoveAction action) const 
             const auto* rpm = Named<QLabel>("lbl_rpm");
             if (gradient != nullptr && rpm != nullptr) {
                 const double percent = core::nfnCleanDecimalString(gradient->text().toStdString());
-                const std::string shown = core::NumberToText(percent, core::Precision::Single);
+                const std::string shown =
+                    core::NumberToText(percent, model_.DecimalSeparator(), core::Precision::Single);
                 control.setToolTip(QString::fromStdString(shown) + QStringLiteral("% gradient @") +
                                    rpm->text());
             }
@@ -316,9 +319,7 @@ void HoverHighlighter::flashTextTimer_Timer() {
 }
 
 void HoverHighlighter::ResetColours() {
-    const auto* mode = Named<QAbstractButton>("cmd_calorie_source");
-    const bool road = mode != nullptr && mode->text().toUpper() == QStringLiteral("ROAD");
-    const spincontrol::OleColour modeColour = road ? kModeBlue : kModeYellow;
+    const spincontrol::OleColour modeColour = model_.ModeColour();
     for (const char* name : {"lblPedalSpeedTitle", "lblRPMPedals", "lblFraThrustLabelArray_4"}) {
         SetTextColour(Named(name), modeColour);
     }
@@ -339,17 +340,11 @@ HoverHighlighter::Keep HoverHighlighter::MarkRegion() {
     if (IsOver(Union(NamedRect("fra_thrust"), NamedRect("fra_losses")))) {
         return MarkThrustPlace();
     }
-    if (auto* speed = Named<controls::ctlFrameWrap>("fra_speed"); IsOver(RectOf(speed))) {
-        return MarkComputedPanel(*speed,
-                                 {PairOf("spn_mph", "txt_mph"), PairOf("spn_kph", "txt_kmh")});
-    }
-    if (auto* distance = Named<controls::ctlFrameWrap>("fra_distance"); IsOver(RectOf(distance))) {
-        return MarkComputedPanel(*distance, {PairOf("spn_dist_miles", "txt_dist_miles"),
-                                             PairOf("spn_dist_km", "txt_dist_km")});
-    }
-    if (auto* time = Named<controls::ctlFrameWrap>("fra_time"); IsOver(RectOf(time))) {
-        return MarkComputedPanel(
-            *time, {NamedRect("txt_hrs"), NamedRect("txt_min"), NamedRect("txt_sec")});
+    for (const ClickablePanel& computed : kComputedPanels) {
+        auto* panel = Named<controls::ctlFrameWrap>(computed.name);
+        if (IsOver(RectOf(panel))) {
+            return panel->isEnabled() ? MarkPanel(*panel, computed.inputs) : Keep::Stop;
+        }
     }
     // The options and the check box keep the timer running too, so that their red goes
     // as soon as the pointer leaves them, wherever it goes.
@@ -360,16 +355,11 @@ HoverHighlighter::Keep HoverHighlighter::MarkRegion() {
             return Keep::Running;
         }
     }
-    if (auto* dynamo = Named<controls::ctlFrameWrap>("fra_dynamo"); IsOver(RectOf(dynamo))) {
-        return MarkPanel(*dynamo, {NamedRect("txt_dynamo")});
-    }
-    if (auto* atmospherics = Named<controls::ctlFrameWrap>("fra_atmospherics");
-        IsOver(RectOf(atmospherics))) {
-        return MarkPanel(*atmospherics,
-                         {NamedRect("txt_farenheight"), PairOf("txt_temp", "spn_tmp"),
-                          PairOf("txt_baro", "spn_baro"), PairOf("txt_humid", "spn_humid"),
-                          PairOf("txt_air_density", "spn_air_density"), NamedRect("txt_inch_hg"),
-                          NamedRect("cmd_calc_density")});
+    for (const ClickablePanel& swapping : kSwappingPanels) {
+        auto* panel = Named<controls::ctlFrameWrap>(swapping.name);
+        if (IsOver(RectOf(panel))) {
+            return MarkPanel(*panel, swapping.inputs);
+        }
     }
     return Keep::Stop;
 }
@@ -390,35 +380,30 @@ HoverHighlighter::Keep HoverHighlighter::MarkThrustPlace() {
         SetTextColour(Named("lblRPMPedals"), kRed);
         return Keep::Running;
     }
-    for (const QRect& input :
-         {NamedRect("cmd_gearset"), PairOf("spn_chainring", "txt_chainring"),
-          PairOf("spn_freewheel", "txt_freewheel"), PairOf("spn_crank_length", "txt_crank_length"),
-          PairOf("spn_tyre_circ", "txt_tyre_circ"), NamedRect("cmdCrankLength"),
-          NamedRect("cmd_tyre_circ")}) {
-        if (IsOver(input)) {
-            return Keep::Stop;
-        }
+    if (IsOverAny(kThrustPlacePanels[1].inputs)) {
+        return Keep::Stop;
     }
     SetTextColour(Named("lblFraThrustLabelArray_4"), kRed);
     return Keep::Running;
 }
 
-// Time, speed and distance: the panel's own area, not its boxes, while it takes input.
-HoverHighlighter::Keep HoverHighlighter::MarkComputedPanel(controls::ctlFrameWrap& panel,
-                                                           std::initializer_list<QRect> inputs) {
-    return panel.isEnabled() ? MarkPanel(panel, inputs) : Keep::Stop;
-}
-
 // A panel's own area, not its inputs.
 HoverHighlighter::Keep HoverHighlighter::MarkPanel(controls::ctlFrameWrap& panel,
-                                                   std::initializer_list<QRect> inputs) {
-    for (const QRect& input : inputs) {
-        if (IsOver(input)) {
-            return Keep::Stop;
-        }
+                                                   const PanelInputs& inputs) {
+    if (IsOverAny(inputs)) {
+        return Keep::Stop;
     }
     SetCaptionColour(&panel, kRed);
     return Keep::Running;
+}
+
+bool HoverHighlighter::IsOverAny(const PanelInputs& inputs) const {
+    for (const InputArea& input : inputs) {
+        if (!input.first.empty() && IsOver(PairOf(input.first, input.second))) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // ---- geometry -----------------------------------------------------------------------------
@@ -434,12 +419,12 @@ QRect HoverHighlighter::RectOf(const QWidget* control) const {
     return QRect(control->mapTo(&window_, QPoint(0, 0)), control->size());
 }
 
-QRect HoverHighlighter::NamedRect(const char* name) const {
+QRect HoverHighlighter::NamedRect(std::string_view name) const {
     return RectOf(Named(name));
 }
 
-QRect HoverHighlighter::PairOf(const char* first, const char* second) const {
-    return Union(NamedRect(first), NamedRect(second));
+QRect HoverHighlighter::PairOf(std::string_view first, std::string_view second) const {
+    return second.empty() ? NamedRect(first) : Union(NamedRect(first), NamedRect(second));
 }
 
 bool HoverHighlighter::IsOver(const QRect& rect) const {

@@ -14,13 +14,20 @@
 #include <QPointer>
 #include <QRect>
 #include <QTimer>
+#include <array>
 #include <initializer_list>
 #include <utility>
 #include <vector>
 
+#include "mainwindow/clickable_panels.h"
+
 class QLabel;
 class QMouseEvent;
 class QWidget;
+
+namespace core {
+struct AppState;
+}  // namespace core
 
 namespace controls {
 class clsFormManipulation;
@@ -29,14 +36,18 @@ class ctlFrameWrap;
 
 namespace mainwindow {
 
+class MainWindowModel;
+
 class HoverHighlighter : public QObject {
     Q_OBJECT
 
 public:
     static constexpr int kTickMs = 90;
 
-    // Watches the mouse moves of window's controls, found by their names.
-    HoverHighlighter(QWidget& window, controls::clsFormManipulation& forms);
+    // Watches the mouse moves of window's controls, found by their names; tips show
+    // numbers with the application state's decimal separator.
+    HoverHighlighter(QWidget& window, controls::clsFormManipulation& forms,
+                     const MainWindowModel& model);
 
     // Runs the hover tick every 90 ms, starting it unless it runs already.
     void StartHoverTimer();
@@ -75,21 +86,23 @@ private:
     void ResetColours();
     Keep MarkRegion();
     Keep MarkThrustPlace();
-    Keep MarkComputedPanel(controls::ctlFrameWrap& panel, std::initializer_list<QRect> inputs);
-    Keep MarkPanel(controls::ctlFrameWrap& panel, std::initializer_list<QRect> inputs);
+    using PanelInputs = std::array<InputArea, 7>;
+    Keep MarkPanel(controls::ctlFrameWrap& panel, const PanelInputs& inputs);
+    bool IsOverAny(const PanelInputs& inputs) const;
 
     // A control's rectangle in window pixels; an empty one for a hidden control.
     QRect RectOf(const QWidget* control) const;
     // A spin control and its box as one rectangle.
-    QRect PairOf(const char* first, const char* second) const;
-    QRect NamedRect(const char* name) const;
+    QRect PairOf(std::string_view first, std::string_view second) const;
+    QRect NamedRect(std::string_view name) const;
     bool IsOver(const QRect& rect) const;
     bool IsShown(const QWidget* control) const;
     template <class T = QWidget>
-    T* Named(const char* name) const;
+    T* Named(std::string_view name) const;
 
     QWidget& window_;
     controls::clsFormManipulation& forms_;
+    const MainWindowModel& model_;
     QTimer timer_;
     std::vector<std::pair<QWidget*, MoveAction>> watched_;
     // The last move handled, so that the same move bubbling up to a watched container is

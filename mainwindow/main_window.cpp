@@ -168,7 +168,7 @@ MainWindow::MainWindow(MainWindowModel& model, controls::Feedback& feedback,
     binder_->UseDefaultButtonWhileFocused(ui->opt_method_0, ui->cmd_calc_density);
     binder_->UseDefaultButtonWhileFocused(ui->opt_method_1, ui->cmd_calc_density);
     Refresh();
-    hover_ = std::make_unique<HoverHighlighter>(*this, forms_);
+    hover_ = std::make_unique<HoverHighlighter>(*this, forms_, model_);
 }
 
 MainWindow::~MainWindow() {

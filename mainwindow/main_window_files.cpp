@@ -39,7 +39,7 @@ Field BoxOf(storage::RideField field) {
 }  // namespace
 
 void MainWindowModel::ReadRideFile(const std::string& path) {
-    const storage::RideFileRead read = storage::ReadRideFile(path, core::DecimalSeparator());
+    const storage::RideFileRead read = storage::ReadRideFile(path, app_.DecimalSeparator);
     for (const auto& [field, text] : read.assignments) {
         if (field == storage::RideField::TyreName) {
             app_.CurrentTyreName = text;
@@ -70,7 +70,7 @@ storage::RideTexts MainWindowModel::CurrentRideTexts() const {
 
 bool MainWindowModel::WriteRideFile(const std::string& path) {
     const std::optional<std::string> failure =
-        storage::WriteRideFile(path, CurrentRideTexts(), core::DecimalSeparator());
+        storage::WriteRideFile(path, CurrentRideTexts(), app_.DecimalSeparator);
     if (failure) {
         Message(*failure, MessageIcon::Warning);
         return false;

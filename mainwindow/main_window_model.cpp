@@ -150,8 +150,8 @@ core::RideInputs MainWindowModel::ReadRideInputs() {
 
 void MainWindowModel::ShowPower(Label& watts, Label& hp, double value, const char* wattsFormat,
                                 const char* hpFormat) {
-    watts.caption = core::FormatPattern(value, wattsFormat);
-    hp.caption = core::FormatPattern(core::WattsToHorsepower(value), hpFormat);
+    watts.caption = core::FormatPattern(value, wattsFormat, DecimalSeparator());
+    hp.caption = core::FormatPattern(core::WattsToHorsepower(value), hpFormat, DecimalSeparator());
 }
 
 // The cycle: validate, resolve time, distance and speed, then the trainer power, the
@@ -196,7 +196,8 @@ MainWindowModel::CycleInputs MainWindowModel::ReadCycleInputs() {
 void MainWindowModel::ShowTurboPower(const CycleInputs& in) {
     const core::TurboCalibration& calibration = app_.TurboCalibration;
     const core::TurboPowerTexts turbo =
-        core::ShowTurboPower(calibration, calibration.isKmh() ? in.kmh : in.mph);
+        core::ShowTurboPower(calibration, calibration.isKmh() ? in.kmh : in.mph,
+                            DecimalSeparator());
     lbl_turbo_watts.caption = turbo.watts;
     lbl_turbo_hp.caption = turbo.horsepower;
 }
@@ -232,7 +233,7 @@ double MainWindowModel::ShowPowers(const CycleInputs& in) {
 
 void MainWindowModel::ShowWindOutputs(const core::ApparentWind& apparent) {
     const core::ApparentWindTexts wind =
-        core::DescribeApparentWind(apparent, Number(Text(Field::txt_temp)));
+        core::DescribeApparentWind(apparent, Number(Text(Field::txt_temp)), DecimalSeparator());
     lblBikeAirSpeed.caption = wind.angleCaption;
     mApparentWindKMH = wind.apparentKmh;
     lblCorrectedWindSpeed.visible = true;
@@ -251,7 +252,7 @@ core::EnergyTexts MainWindowModel::ShowEnergy(const CycleInputs& in, double peda
     energyIn.speedMps = core::MphToMetresPerSecond(in.mph);
     energyIn.method =
         opt_calorie_0 ? core::EnergyMethod::CalorificEfficiency : core::EnergyMethod::FixedRate;
-    const core::EnergyTexts energy = core::ComputeEnergy(energyIn);
+    const core::EnergyTexts energy = core::ComputeEnergy(energyIn, DecimalSeparator());
     lbl_kcal_per_min.caption = energy.kcalPerMinute;
     lbl_kj_per_min.caption = energy.kjPerMinute;
     lbl_kcal.caption = energy.kcal;
@@ -261,7 +262,8 @@ core::EnergyTexts MainWindowModel::ShowEnergy(const CycleInputs& in, double peda
 
 void MainWindowModel::ShowPowerCaption(float mph) {
     const std::string speedText =
-        core::DecimalToDot(core::NumberToText(mph, core::Precision::Single));
+        core::DecimalToDot(core::NumberToText(mph, DecimalSeparator(), core::Precision::Single),
+                           DecimalSeparator());
     fra_power.caption =
         "Power Required @ " + std::string(mph >= 0.0f ? " " : "") + speedText + " mph";
 }
@@ -269,8 +271,8 @@ void MainWindowModel::ShowPowerCaption(float mph) {
 void MainWindowModel::ShowDistance(const core::EnergyTexts& energy, float turboWatts) {
     if (!fra_distance.enabled) {
         // Both boxes show the computed distance itself, not one converted from the other.
-        Assign(Field::txt_dist_km, core::FormatPattern(energy.distanceKm, "0.00"));
-        Box(Field::txt_dist_miles).text = core::FormatPattern(energy.distanceMiles, "0.00");
+        Assign(Field::txt_dist_km, core::FormatPattern(energy.distanceKm, "0.00", DecimalSeparator()));
+        Box(Field::txt_dist_miles).text = core::FormatPattern(energy.distanceMiles, "0.00", DecimalSeparator());
         Box(Field::txt_dist_km).changed = false;
         Box(Field::txt_dist_miles).changed = false;
         lbl_dist_km.caption = "km";
@@ -322,7 +324,7 @@ void MainWindowModel::ResolveTimeDistanceSpeed() {
     const double seconds = TimeSeconds();
 
     if (kmh == 0.0 && (hours > 0.0 || minutes > 0.0 || secs > 0.0) && distance > 0.0) {
-        Assign(Field::txt_kmh, core::FormatPattern(distance / (seconds / 3600.0), "0.00"));
+        Assign(Field::txt_kmh, core::FormatPattern(distance / (seconds / 3600.0), "0.00", DecimalSeparator()));
         return;
     }
     if (fra_time.enabled) {
@@ -334,7 +336,7 @@ void MainWindowModel::ResolveTimeDistanceSpeed() {
             Message("Division by zero");
             return;
         }
-        Assign(Field::txt_kmh, core::FormatPattern(distance / (seconds / 3600.0), "0.00"));
+        Assign(Field::txt_kmh, core::FormatPattern(distance / (seconds / 3600.0), "0.00", DecimalSeparator()));
         return;
     }
     if (kmh == 0.0) {
@@ -343,9 +345,9 @@ void MainWindowModel::ResolveTimeDistanceSpeed() {
         return;
     }
     const core::TimeParts parts = core::SplitHours(distance / kmh);
-    Assign(Field::txt_hrs, core::NumberToText(parts.hours));
-    Assign(Field::txt_min, core::NumberToText(parts.minutes));
-    Assign(Field::txt_sec, core::NumberToText(parts.seconds));
+    Assign(Field::txt_hrs, core::NumberToText(parts.hours, DecimalSeparator()));
+    Assign(Field::txt_min, core::NumberToText(parts.minutes, DecimalSeparator()));
+    Assign(Field::txt_sec, core::NumberToText(parts.seconds, DecimalSeparator()));
 }
 
 // ---- air density ----------------------------------------------------------------
@@ -363,8 +365,8 @@ bool MainWindowModel::CalculateAirDensity() {
     }
     const double temperature = Number(Text(Field::txt_temp));
     const std::optional<std::string> density =
-        opt_method_0 ? core::AirDensityMethod1(pressure, temperature, humidity)
-                     : core::AirDensityMethod2(pressure, temperature);
+        opt_method_0 ? core::AirDensityMethod1(pressure, temperature, humidity, DecimalSeparator())
+                     : core::AirDensityMethod2(pressure, temperature, DecimalSeparator());
     if (!density) {
         Reject(kDensityOutOfReach, Field::txt_temp);
         return false;
@@ -402,7 +404,7 @@ void MainWindowModel::chk_dynamo_Click(bool checked) {
 void MainWindowModel::picWindVectors_MouseDown(double x, double y, double widthPx,
                                                double heightPx) {
     const int angle = core::WindAngleFromClick(x, y, widthPx, heightPx);
-    Assign(Field::txtWindAngleDegrees, core::NumberToText(angle));
+    Assign(Field::txtWindAngleDegrees, core::NumberToText(angle, DecimalSeparator()));
     cmd_calc_Click();
 }
 
@@ -425,7 +427,7 @@ void MainWindowModel::calc_thrust() {
     in.powerWatts = Number(isTurbo() ? lbl_turbo_watts.caption : lbl_pedals_watts.caption);
     in.pedalSpeedPerMinute = pedalSpeedPerMinute;
 
-    const core::ThrustResult result = core::ComputeThrust(in);
+    const core::ThrustResult result = core::ComputeThrust(in, DecimalSeparator());
     if (result.outcome == core::ThrustOutcome::Error) {
         ShowThrustError();
     } else {

@@ -32,13 +32,14 @@ int StoredWholeNumber(const std::string& stored) {
 }
 
 // A box's text as a file holds numbers: its separator turned into a full stop.
-std::string Dotted(const TextBox& box) {
-    return core::DecimalToDot(box.text);
+std::string Dotted(const TextBox& box, char decimalSeparator) {
+    return core::DecimalToDot(box.text, decimalSeparator);
 }
 
 // The leading number of a box's text, read with a full stop, in its normal form.
-std::string WholePart(const TextBox& box) {
-    return core::DecimalToDot(core::NumberToText(core::LeadingValue(box.text)));
+std::string WholePart(const TextBox& box, char decimalSeparator) {
+    return core::DecimalToDot(core::NumberToText(core::LeadingValue(box.text), decimalSeparator),
+                              decimalSeparator);
 }
 
 const char* TrueOrFalse(bool value) {
@@ -120,20 +121,21 @@ void WriteMainSettings(const std::filesystem::path& ini, const MainWindowModel& 
     auto write = [&ini](const char* key, const std::string& value) {
         storage::WriteIniString(kMain, key, value, ini);
     };
+    const char separator = model.App().DecimalSeparator;
     write("Top", std::to_string(placement.topTwips));
     write("left", std::to_string(placement.leftTwips));
-    write("Temp", Dotted(model.Box(Field::txt_temp)));
-    write("mph", Dotted(model.Box(Field::txt_mph)));
-    write("hrs", WholePart(model.Box(Field::txt_hrs)));
-    write("min", WholePart(model.Box(Field::txt_min)));
-    write("sec", WholePart(model.Box(Field::txt_sec)));
+    write("Temp", Dotted(model.Box(Field::txt_temp), separator));
+    write("mph", Dotted(model.Box(Field::txt_mph), separator));
+    write("hrs", WholePart(model.Box(Field::txt_hrs), separator));
+    write("min", WholePart(model.Box(Field::txt_min), separator));
+    write("sec", WholePart(model.Box(Field::txt_sec), separator));
     write("Air Method", TrueOrFalse(model.opt_method_0));
     write("Kcal Method", TrueOrFalse(model.opt_calorie_0));
-    write("Baro", Dotted(model.Box(Field::txt_baro)));
-    write("humid", Dotted(model.Box(Field::txt_humid)));
-    write("Air Density", Dotted(model.Box(Field::txt_air_density)));
-    write("CR", WholePart(model.Box(Field::txt_chainring)));
-    write("FW", WholePart(model.Box(Field::txt_freewheel)));
+    write("Baro", Dotted(model.Box(Field::txt_baro), separator));
+    write("humid", Dotted(model.Box(Field::txt_humid), separator));
+    write("Air Density", Dotted(model.Box(Field::txt_air_density), separator));
+    write("CR", WholePart(model.Box(Field::txt_chainring), separator));
+    write("FW", WholePart(model.Box(Field::txt_freewheel), separator));
 }
 
 void WriteGraphSettings(const std::filesystem::path& ini, const core::GraphSettings& graph) {

@@ -8,9 +8,12 @@
 namespace mainwindow {
 
 void MainWindowModel::ApplyStartValues(const StartValues& values) {
-    using core::NumberToText;
-    auto userNumber = [this](const std::string& stored) { return NumberToText(Number(stored)); };
-    auto wholeNumber = [](const std::string& stored) {
+    const char separator = DecimalSeparator();
+    auto NumberToText = [separator](double value) { return core::NumberToText(value, separator); };
+    auto userNumber = [this, &NumberToText](const std::string& stored) {
+        return NumberToText(Number(stored));
+    };
+    auto wholeNumber = [&NumberToText](const std::string& stored) {
         return NumberToText(core::RoundHalfEven(core::nfnCleanDecimalString(stored)));
     };
     rememberedAltitudeM = 0.0f;
@@ -28,7 +31,7 @@ void MainWindowModel::ApplyStartValues(const StartValues& values) {
     Assign(Field::txt_humid, userNumber(values.humid));
     Assign(Field::txt_mph, userNumber(values.mph));
     Assign(Field::txt_kmh,
-           core::FormatPattern(Number(Text(Field::txt_mph)) * core::kKmPerMile, "0.00"));
+           core::FormatPattern(Number(Text(Field::txt_mph)) * core::kKmPerMile, "0.00", separator));
     Assign(Field::txt_air_density, userNumber(values.airDensity));
     Assign(Field::txt_hrs, userNumber(values.hrs));
     Assign(Field::txt_min, userNumber(values.min));

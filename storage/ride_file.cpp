@@ -1,6 +1,5 @@
 #include "storage/ride_file.h"
 
-#include "core/decimal_separator.h"
 #include "core/number_text.h"
 #include "storage/atomic_file.h"
 #include "storage/bounded_file.h"
@@ -18,7 +17,8 @@ constexpr const char* kLineEnd = "\r\n";
 // so that a file that ends early still leaves the fields read before the end.
 class RideReader {
 public:
-    RideReader(std::string_view text, RideFileRead& read) : input_(text), read_(read) {}
+    RideReader(std::string_view text, char decimalSeparator, RideFileRead& read)
+        : input_(text), decimalSeparator_(decimalSeparator), read_(read) {}
 
     bool Next(std::string& field) {
         std::optional<std::string> next = input_.NextField();
@@ -39,8 +39,8 @@ public:
     }
     // A number field goes in as its value's normal text in the user's notation.
     void SetNumber(RideField field, std::string_view stored) {
-        read_.assignments.emplace_back(field,
-                                       core::NumberToText(core::nfnCleanDecimalString(stored)));
+        read_.assignments.emplace_back(
+            field, core::NumberToText(core::nfnCleanDecimalString(stored), decimalSeparator_));
     }
     bool ReadNumber(RideField field) {
         std::string stored;
@@ -61,6 +61,7 @@ public:
 
 private:
     ListInput input_;
+    char decimalSeparator_;
     RideFileRead& read_;
 };
 
@@ -112,12 +113,11 @@ std::string OneLine(std::string_view text) {
 }  // namespace
 
 RideFileRead ReadRideFile(const std::filesystem::path& file, char decimalSeparator) {
-    const core::ScopedDecimalSeparator separator(decimalSeparator);
     RideFileRead read;
     const std::optional<std::string> contents = ReadBoundedFile(file);
     bool complete = false;
     if (contents) {
-        RideReader reader(*contents, read);
+        RideReader reader(*contents, decimalSeparator, read);
         complete = ReadFields(reader);
     }
     if (!complete) {
@@ -127,13 +127,14 @@ RideFileRead ReadRideFile(const std::filesystem::path& file, char decimalSeparat
 }
 
 std::string FormatRideFile(const RideTexts& texts, char decimalSeparator) {
-    const core::ScopedDecimalSeparator separator(decimalSeparator);
     std::string out;
     auto line = [&out](std::string_view text) {
         out += OneLine(text);
         out += kLineEnd;
     };
-    auto number = [&line](std::string_view text) { line(core::DecimalToDot(text)); };
+    auto number = [&line, decimalSeparator](std::string_view text) {
+        line(core::DecimalToDot(text, decimalSeparator));
+    };
     line(kCurrentMark);
     number(texts.dragCoefficient);
     number(texts.frontalArea);

@@ -2,12 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "core/decimal_separator.h"
 #include "separators.h"
 
 namespace {
 
-using core::ScopedDecimalSeparator;
 using core_test::kSeparators;
 using core_test::Localised;
 
@@ -26,11 +24,10 @@ TEST(AirDensityMethod2, ScalesDryAirFromZeroDegreesAnd760MmHg) {
         {750.0, 30.0, 0.0, "1.149"},
     };
     for (char separator : kSeparators) {
-        ScopedDecimalSeparator scoped(separator);
         for (const DensityCase& c : kCases) {
             SCOPED_TRACE(::testing::Message() << c.pressureMmHg << " mm Hg, " << c.temperatureC
                                               << " C, separator " << separator);
-            EXPECT_EQ(core::AirDensityMethod2(c.pressureMmHg, c.temperatureC),
+            EXPECT_EQ(core::AirDensityMethod2(c.pressureMmHg, c.temperatureC, separator),
                       Localised(c.expected, separator));
         }
     }
@@ -42,20 +39,20 @@ TEST(AirDensityMethod1, FollowsTheMoistAirEquation) {
         {740.0, 30.0, 70.0, "1.121"}, {700.0, -10.0, 80.0, "1.235"}, {770.0, 35.0, 100.0, "1.137"},
     };
     for (char separator : kSeparators) {
-        ScopedDecimalSeparator scoped(separator);
         for (const DensityCase& c : kCases) {
             SCOPED_TRACE(::testing::Message()
                          << c.pressureMmHg << " mm Hg, " << c.temperatureC << " C, "
                          << c.humidityPercent << " %, separator " << separator);
-            EXPECT_EQ(core::AirDensityMethod1(c.pressureMmHg, c.temperatureC, c.humidityPercent),
+            EXPECT_EQ(core::AirDensityMethod1(c.pressureMmHg, c.temperatureC, c.humidityPercent,
+                                              separator),
                       Localised(c.expected, separator));
         }
     }
 }
 
 TEST(AirDensityMethod1, GivesNoDensityWhenTheTemperatureOverflowsTheArithmetic) {
-    EXPECT_EQ(core::AirDensityMethod1(760.0, 10000.0, 50.0), std::nullopt);
-    EXPECT_EQ(core::AirDensityMethod1(760.0, 10000.0, 0.0), std::nullopt);
+    EXPECT_EQ(core::AirDensityMethod1(760.0, 10000.0, 50.0, '.'), std::nullopt);
+    EXPECT_EQ(core::AirDensityMethod1(760.0, 10000.0, 0.0, '.'), std::nullopt);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "core/decimal_separator.h"
 #include "core/units.h"
 #include "separators.h"
 
@@ -13,7 +12,6 @@ namespace {
 using core::EnergyInputs;
 using core::EnergyMethod;
 using core::EnergyTexts;
-using core::ScopedDecimalSeparator;
 using core_test::kSeparators;
 using core_test::Localised;
 
@@ -64,10 +62,9 @@ constexpr EnergyCase kEnergyCases[] = {
 
 TEST(ComputeEnergy, ShowsRatesTotalsAndEnergyPerDistanceByEitherMethod) {
     for (char separator : kSeparators) {
-        ScopedDecimalSeparator scoped(separator);
         for (const EnergyCase& c : kEnergyCases) {
             SCOPED_TRACE(std::string(c.what) + ", separator '" + separator + "'");
-            const EnergyTexts out = core::ComputeEnergy(HourAt20Mph(c.watts, c.method));
+            const EnergyTexts out = core::ComputeEnergy(HourAt20Mph(c.watts, c.method), separator);
             EXPECT_EQ(out.kcalPerMinute, Localised(c.kcalPerMinute, separator));
             EXPECT_EQ(out.kjPerMinute, Localised(c.kjPerMinute, separator));
             EXPECT_EQ(out.kcal, Localised(c.kcal, separator));
@@ -80,7 +77,7 @@ TEST(ComputeEnergy, ShowsRatesTotalsAndEnergyPerDistanceByEitherMethod) {
 
 TEST(ComputeEnergy, GivesTheDistanceFromTheSpeedAndTime) {
     const EnergyTexts out =
-        core::ComputeEnergy(HourAt20Mph(200.0f, EnergyMethod::CalorificEfficiency));
+        core::ComputeEnergy(HourAt20Mph(200.0f, EnergyMethod::CalorificEfficiency), '.');
     EXPECT_NEAR(out.distanceKm, 32.19, 0.005);
     EXPECT_NEAR(out.distanceMiles, 20.00, 0.005);
 }
@@ -99,7 +96,7 @@ TEST(ComputeEnergy, ShowsErrorsPerDistanceWhenTheRideCoversNone) {
                 EnergyInputs in = HourAt20Mph(watts, method);
                 in.speedMps = c.speedMps;
                 in.seconds = c.seconds;
-                const EnergyTexts out = core::ComputeEnergy(in);
+                const EnergyTexts out = core::ComputeEnergy(in, '.');
                 EXPECT_EQ(out.kcalPerMile, "ERROR kcal/mile");
                 EXPECT_EQ(out.kjPerKm, "ERROR kJ/km");
             }
@@ -108,10 +105,9 @@ TEST(ComputeEnergy, ShowsErrorsPerDistanceWhenTheRideCoversNone) {
 }
 
 TEST(ComputeEnergy, CountsOnlyTheRateForAZeroTime) {
-    core::ScopedDecimalSeparator stop('.');
     EnergyInputs in = HourAt20Mph(200.0f, EnergyMethod::FixedRate);
     in.seconds = 0.0;
-    const EnergyTexts out = core::ComputeEnergy(in);
+    const EnergyTexts out = core::ComputeEnergy(in, '.');
     EXPECT_EQ(out.kcalPerMinute, "13.9 kcal/min");
     EXPECT_EQ(out.kcal, "0.0 Kcal");
     EXPECT_EQ(out.kjoule, "0.0 kJ");
@@ -119,11 +115,10 @@ TEST(ComputeEnergy, CountsOnlyTheRateForAZeroTime) {
 
 TEST(ComputeEnergy, ShowsTheRestingRateAsTypedWhenCoasting) {
     // 1.05 kcal a minute must not lose its last digit on the way: 1.1, not 1.0.
-    core::ScopedDecimalSeparator stop('.');
     for (EnergyMethod method : {EnergyMethod::CalorificEfficiency, EnergyMethod::FixedRate}) {
         EnergyInputs in = HourAt20Mph(-10.0f, method);
         in.restingKcalPerMinute = 1.05;
-        const EnergyTexts out = core::ComputeEnergy(in);
+        const EnergyTexts out = core::ComputeEnergy(in, '.');
         EXPECT_EQ(out.kcalPerMinute, "1.1 kcal/min");
         EXPECT_EQ(out.kjPerMinute, "4.4 kJ/min");
         EXPECT_EQ(out.kcal, "63.0 Kcal");

@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "core/decimal_separator.h"
 #include "separators.h"
 
 namespace {
@@ -12,7 +11,6 @@ namespace {
 using core::DecimalKey;
 using core::KeyVerdict;
 using core::MinusKey;
-using core::ScopedDecimalSeparator;
 using core_test::kSeparators;
 
 // Cases are written for a full-stop user; for a comma user the full stop and the comma
@@ -74,7 +72,6 @@ constexpr KeyCase kKeyCases[] = {
 
 TEST(FilterNumericKey, PassesOnlyTheCharactersThatBelongInTheBox) {
     for (char separator : kSeparators) {
-        ScopedDecimalSeparator scoped(separator);
         for (const KeyCase& c : kKeyCases) {
             SCOPED_TRACE(std::string("separator '") + separator + "': " + c.what);
             const char32_t key =
@@ -82,7 +79,7 @@ TEST(FilterNumericKey, PassesOnlyTheCharactersThatBelongInTheBox) {
                             : c.key;
             const std::string text = InNotation(c.text, separator);
             const core::BoxState box{text, c.maxLength, c.selectionLength};
-            EXPECT_EQ(core::FilterNumericKey(key, box, c.decimal, c.minus), c.expected);
+            EXPECT_EQ(core::FilterNumericKey(key, box, separator, c.decimal, c.minus), c.expected);
         }
     }
 }
@@ -112,12 +109,11 @@ constexpr StripCase kStripCases[] = {
 
 TEST(StripInvalidChars, DropsWhatIsNotANumberWithABeepEachAndPutsTheCaretWhereItStood) {
     for (char separator : kSeparators) {
-        ScopedDecimalSeparator scoped(separator);
         for (const StripCase& c : kStripCases) {
             const std::string text = InNotation(c.text, separator);
             SCOPED_TRACE(std::string("separator '") + separator + "', text \"" + text + "\"");
             const core::StrippedText stripped =
-                core::StripInvalidChars(c.releasedKey, text, c.caret);
+                core::StripInvalidChars(c.releasedKey, text, c.caret, separator);
             EXPECT_EQ(stripped.text, InNotation(c.expectedText, separator));
             EXPECT_EQ(stripped.caret, c.expectedCaret);
             EXPECT_EQ(stripped.beeps, c.expectedBeeps);
@@ -127,14 +123,14 @@ TEST(StripInvalidChars, DropsWhatIsNotANumberWithABeepEachAndPutsTheCaretWhereIt
 
 TEST(MakePositive, WritesTheAbsoluteValueOnlyForANegativeNumber) {
     for (char separator : kSeparators) {
-        ScopedDecimalSeparator scoped(separator);
         SCOPED_TRACE(std::string("separator '") + separator + "'");
-        EXPECT_EQ(core::MakePositive("-5"), "5");
-        EXPECT_EQ(core::MakePositive(InNotation("-2.5", separator)), InNotation("2.5", separator));
-        EXPECT_EQ(core::MakePositive("5"), std::nullopt);
-        EXPECT_EQ(core::MakePositive("0"), std::nullopt);
-        EXPECT_EQ(core::MakePositive("-0"), std::nullopt);
-        EXPECT_EQ(core::MakePositive(""), std::nullopt);
+        EXPECT_EQ(core::MakePositive("-5", separator), "5");
+        EXPECT_EQ(core::MakePositive(InNotation("-2.5", separator), separator),
+                  InNotation("2.5", separator));
+        EXPECT_EQ(core::MakePositive("5", separator), std::nullopt);
+        EXPECT_EQ(core::MakePositive("0", separator), std::nullopt);
+        EXPECT_EQ(core::MakePositive("-0", separator), std::nullopt);
+        EXPECT_EQ(core::MakePositive("", separator), std::nullopt);
     }
 }
 

@@ -10,7 +10,6 @@
 namespace {
 
 using core::Precision;
-using core::ScopedDecimalSeparator;
 using core_test::kSeparators;
 using core_test::Localised;
 
@@ -32,15 +31,12 @@ constexpr ParseCase kCleanDecimalCases[] = {
 };
 
 TEST(CleanDecimalString, ReadsTheNumberWhicheverSeparatorTheTextUses) {
-    for (char separator : kSeparators) {
-        ScopedDecimalSeparator scoped(separator);
-        for (const ParseCase& c : kCleanDecimalCases) {
-            SCOPED_TRACE(std::string("separator '") + separator + "', text \"" + c.text + "\"");
-            const core::ParsedNumber parsed = core::nfnCleanDecimalStringChecked(c.text);
-            EXPECT_DOUBLE_EQ(parsed.value, c.expected);
-            EXPECT_FALSE(parsed.error.has_value());
-            EXPECT_DOUBLE_EQ(core::nfnCleanDecimalString(c.text), c.expected);
-        }
+    for (const ParseCase& c : kCleanDecimalCases) {
+        SCOPED_TRACE(std::string("text \"") + c.text + "\"");
+        const core::ParsedNumber parsed = core::nfnCleanDecimalStringChecked(c.text);
+        EXPECT_DOUBLE_EQ(parsed.value, c.expected);
+        EXPECT_FALSE(parsed.error.has_value());
+        EXPECT_DOUBLE_EQ(core::nfnCleanDecimalString(c.text), c.expected);
     }
 }
 
@@ -69,25 +65,18 @@ TEST(LeadingValue, ReadsOnlyTheNumberAtTheStartWithAFullStopAsTheOnlySeparator) 
         {"12.5 km", 12.5}, {"  -3.5x", -3.5}, {"abc", 0.0}, {"", 0.0},    {"12,5", 12.0},
         {".5", 0.5},       {"1 2", 12.0},     {"-", 0.0},   {"52", 52.0}, {"7.", 7.0},
     };
-    for (char separator : kSeparators) {
-        ScopedDecimalSeparator scoped(separator);
-        for (const ParseCase& c : kCases) {
-            SCOPED_TRACE(std::string("separator '") + separator + "', text \"" + c.text + "\"");
-            EXPECT_DOUBLE_EQ(core::LeadingValue(c.text), c.expected);
-        }
+    for (const ParseCase& c : kCases) {
+        SCOPED_TRACE(std::string("text \"") + c.text + "\"");
+        EXPECT_DOUBLE_EQ(core::LeadingValue(c.text), c.expected);
     }
 }
 
 TEST(DecimalToDot, ReplacesOnlyTheUsersSeparator) {
-    {
-        ScopedDecimalSeparator comma(',');
-        EXPECT_EQ(core::DecimalToDot("12,5"), "12.5");
-        EXPECT_EQ(core::DecimalToDot("-0,25"), "-0.25");
-        EXPECT_EQ(core::DecimalToDot(""), "");
-    }
-    ScopedDecimalSeparator stop('.');
-    EXPECT_EQ(core::DecimalToDot("12,5"), "12,5");
-    EXPECT_EQ(core::DecimalToDot("12.5"), "12.5");
+    EXPECT_EQ(core::DecimalToDot("12,5", ','), "12.5");
+    EXPECT_EQ(core::DecimalToDot("-0,25", ','), "-0.25");
+    EXPECT_EQ(core::DecimalToDot("", ','), "");
+    EXPECT_EQ(core::DecimalToDot("12,5", '.'), "12,5");
+    EXPECT_EQ(core::DecimalToDot("12.5", '.'), "12.5");
 }
 
 TEST(GetDecimalSeparator, TakesTheLocalesPointOrFallsBackToAFullStopWithAWarning) {
@@ -115,11 +104,10 @@ TEST(IsNumberText, AcceptsOnlyAWholeNumberInTheUsersNotation) {
         {"-.", false}, {"1-2", false}, {"e5", false},
     };
     for (char separator : kSeparators) {
-        ScopedDecimalSeparator scoped(separator);
         for (const Case& c : kCases) {
             const std::string text = Localised(c.text, separator);
             SCOPED_TRACE("text \"" + text + "\"");
-            EXPECT_EQ(core::IsNumberText(text), c.expected);
+            EXPECT_EQ(core::IsNumberText(text, separator), c.expected);
         }
     }
 }
@@ -144,10 +132,10 @@ TEST(NumberToText, WritesTheShortestFormWithTheUsersSeparator) {
         {20.0f / 3.0f, Precision::Single, "6.666667"},
     };
     for (char separator : kSeparators) {
-        ScopedDecimalSeparator scoped(separator);
         for (const Case& c : kCases) {
             SCOPED_TRACE(c.expected);
-            EXPECT_EQ(core::NumberToText(c.value, c.precision), Localised(c.expected, separator));
+            EXPECT_EQ(core::NumberToText(c.value, separator, c.precision),
+                      Localised(c.expected, separator));
         }
     }
 }
@@ -198,18 +186,18 @@ const PatternCase kPatternCases[] = {
 
 TEST(FormatPattern, FollowsThePatternRulesWithEitherSeparator) {
     for (char separator : kSeparators) {
-        ScopedDecimalSeparator scoped(separator);
         for (const PatternCase& c : kPatternCases) {
             SCOPED_TRACE(std::string("pattern \"") + c.pattern + "\", expected " + c.expected);
-            EXPECT_EQ(core::FormatPattern(c.value, c.pattern), Localised(c.expected, separator));
+            EXPECT_EQ(core::FormatPattern(c.value, c.pattern, separator),
+                      Localised(c.expected, separator));
         }
     }
 }
 
 TEST(FormatPattern, ReadsASingleToSevenSignificantDigitsBeforeRounding) {
     // 2.675f is 2.67499995...: as a single it is 2.675000 and rounds up.
-    EXPECT_EQ(core::FormatPattern(2.675f, "0.00", Precision::Single), "2.68");
-    EXPECT_EQ(core::FormatPattern(129.0f, "0.0 Watts", Precision::Single), "129.0 Watts");
+    EXPECT_EQ(core::FormatPattern(2.675f, "0.00", '.', Precision::Single), "2.68");
+    EXPECT_EQ(core::FormatPattern(129.0f, "0.0 Watts", '.', Precision::Single), "129.0 Watts");
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "core/decimal_separator.h"
 #include "core/number_text.h"
 
 namespace {
@@ -25,11 +24,10 @@ RideInputs StillAirRide() {
 }
 
 std::string Shown(double watts) {
-    return core::FormatPattern(watts, "0.0");
+    return core::FormatPattern(watts, "0.0", '.');
 }
 
 TEST(PowerModel, GivesRollingAndCubicDragPowerInStillAirOnTheFlat) {
-    core::ScopedDecimalSeparator stop('.');
     const RideInputs ride = StillAirRide();
     EXPECT_EQ(Shown(core::RollingResistanceWatts(ride, 20.0f, SpeedUnit::Mph)), "28.1");
     EXPECT_EQ(Shown(core::DragWatts(ride, 20.0f, SpeedUnit::Mph).watts), "109.5");
@@ -169,12 +167,12 @@ TEST(PowerModel, GivesTheSameShownPowersForASpeedInMphAndInKmh) {
 }
 
 TEST(DynamoWatts, ChargesPerKmhOnlyWhileEngaged) {
-    core::ScopedDecimalSeparator stop('.');
     RideInputs ride = StillAirRide();
     ride.dynamoWattsPerKmh = 2.0;
     EXPECT_EQ(core::DynamoWatts(ride, 20.0f, SpeedUnit::Mph), 0.0);
     ride.dynamoEngaged = true;
-    EXPECT_EQ(core::FormatPattern(core::DynamoWatts(ride, 20.0f, SpeedUnit::Mph), "0.00"), "64.37");
+    EXPECT_EQ(core::FormatPattern(core::DynamoWatts(ride, 20.0f, SpeedUnit::Mph), "0.00", '.'),
+              "64.37");
     EXPECT_NEAR(core::DynamoWatts(ride, 20.0f, SpeedUnit::Kmh), 40.0, 1e-9);
 }
 

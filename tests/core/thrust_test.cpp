@@ -4,12 +4,10 @@
 
 #include <string>
 
-#include "core/decimal_separator.h"
 #include "separators.h"
 
 namespace {
 
-using core::ScopedDecimalSeparator;
 using core::ThrustInputs;
 using core::ThrustOutcome;
 using core::ThrustResult;
@@ -53,7 +51,7 @@ TEST(ComputeThrust, ShowsTheCadenceOfTheGearRoundedToWholeRpm) {
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.rpm);
-        const ThrustResult result = core::ComputeThrust(c.in);
+        const ThrustResult result = core::ComputeThrust(c.in, '.');
         EXPECT_EQ(result.outcome, ThrustOutcome::Pedalling);
         EXPECT_EQ(result.cadenceRpm, c.cadence);
         EXPECT_EQ(result.rpm, c.rpm);
@@ -64,17 +62,16 @@ TEST(ComputeThrust, ShowsTheCadenceOfTheGearRoundedToWholeRpm) {
 
 TEST(ComputeThrust, ShowsPedalSpeedAndForcePerSecondOrPerMinute) {
     for (char separator : kSeparators) {
-        ScopedDecimalSeparator scoped(separator);
         SCOPED_TRACE(std::string("separator '") + separator + "'");
         ThrustInputs in = OneMetreGear(5.4, 200.0);  // 170 mm cranks at 90 rpm, 200 W
-        ThrustResult result = core::ComputeThrust(in);
+        ThrustResult result = core::ComputeThrust(in, separator);
         EXPECT_EQ(result.pedalSpeedMetric, Localised("1.60 metres/sec", separator));
         EXPECT_EQ(result.pedalSpeedImperial, Localised("5.26 feet/sec", separator));
         EXPECT_EQ(result.thrustKg, Localised("6.36 Kg", separator));
         EXPECT_EQ(result.thrustLbs, Localised("14.03 lbs", separator));
 
         in.pedalSpeedPerMinute = true;
-        result = core::ComputeThrust(in);
+        result = core::ComputeThrust(in, separator);
         EXPECT_EQ(result.pedalSpeedMetric, Localised("96.13 metres/min", separator));
         EXPECT_EQ(result.pedalSpeedImperial, Localised("315.40 feet/min", separator));
         EXPECT_EQ(result.thrustKg, Localised("6.36 Kg", separator));
@@ -83,14 +80,13 @@ TEST(ComputeThrust, ShowsPedalSpeedAndForcePerSecondOrPerMinute) {
 
 TEST(ComputeThrust, ShowsZerosWhenTheRideNeedsNoPower) {
     for (char separator : kSeparators) {
-        ScopedDecimalSeparator scoped(separator);
         for (double watts : {0.0, -150.0}) {
             for (bool perMinute : {false, true}) {
                 SCOPED_TRACE(::testing::Message() << watts << " W, per minute " << perMinute
                                                   << ", separator " << separator);
                 ThrustInputs in = RoadGear(45.0, watts);
                 in.pedalSpeedPerMinute = perMinute;
-                const ThrustResult result = core::ComputeThrust(in);
+                const ThrustResult result = core::ComputeThrust(in, separator);
                 EXPECT_EQ(result.outcome, ThrustOutcome::Coasting);
                 EXPECT_EQ(result.thrustTitle, "Mean Force on Pedal @ ");
                 EXPECT_EQ(result.rpm, "0 rpm");
@@ -108,7 +104,7 @@ TEST(ComputeThrust, ShowsZerosWhenTheRideNeedsNoPower) {
 
 TEST(ComputeThrust, StopsTheCranksWhenCoasting) {
     // Coasting leaves CadenceRpm at 0, so the animation stops on a still frame.
-    const ThrustResult result = core::ComputeThrust(RoadGear(45.0, -150.0));
+    const ThrustResult result = core::ComputeThrust(RoadGear(45.0, -150.0), '.');
     ASSERT_EQ(result.outcome, ThrustOutcome::Coasting);
     EXPECT_EQ(result.cadenceRpm, 0.0f);
     EXPECT_EQ(core::CadenceTimerIntervalMs(result.cadenceRpm), 0);
@@ -146,7 +142,7 @@ TEST(ComputeThrust, ShowsTheErrorTextsForAMissingGearTyreCrankOrSpeed) {
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
-        const ThrustResult result = core::ComputeThrust(c.in);
+        const ThrustResult result = core::ComputeThrust(c.in, '.');
         EXPECT_EQ(result.outcome, ThrustOutcome::Error);
         EXPECT_EQ(result.cadenceRpm, 0.0f);
         EXPECT_EQ(result.thrustTitle, "Mean Force on Pedals");

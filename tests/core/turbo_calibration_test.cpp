@@ -5,12 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "core/decimal_separator.h"
 #include "separators.h"
 
 namespace {
 
-using core::ScopedDecimalSeparator;
 using core::TurboCalibration;
 using core_test::kSeparators;
 using core_test::Localised;
@@ -51,10 +49,9 @@ TEST(ShowTurboPower, ReadsTheBuiltInCurveBetweenItsEntries) {
     };
     const TurboCalibration king = core::KingcycleCalibration();
     for (char separator : kSeparators) {
-        ScopedDecimalSeparator scoped(separator);
         for (const Case& c : kCases) {
             SCOPED_TRACE(::testing::Message() << c.mph << " mph, separator " << separator);
-            const core::TurboPowerTexts texts = core::ShowTurboPower(king, c.mph);
+            const core::TurboPowerTexts texts = core::ShowTurboPower(king, c.mph, separator);
             EXPECT_EQ(texts.watts, Localised(c.watts, separator));
             EXPECT_EQ(texts.horsepower, Localised(c.horsepower, separator));
         }
@@ -65,7 +62,7 @@ TEST(ShowTurboPower, NeverExtrapolatesBeyondTheCalibratedSpeeds) {
     const TurboCalibration king = core::KingcycleCalibration();
     for (float mph : {40.1f, 41.0f, -0.1f, -5.0f}) {
         SCOPED_TRACE(mph);
-        const core::TurboPowerTexts texts = core::ShowTurboPower(king, mph);
+        const core::TurboPowerTexts texts = core::ShowTurboPower(king, mph, '.');
         EXPECT_EQ(texts.watts, kOutOfRange);
         EXPECT_EQ(texts.horsepower, kOutOfRange);
     }
@@ -104,13 +101,12 @@ TEST(TurboPowerAtSpeed, DrawsAStraightLineBetweenEntriesAStepApart) {
 }
 
 TEST(ShowTurboPower, RefusesASpeedBeyondTheLastTableEntry) {
-    core::ScopedDecimalSeparator stop('.');
     TurboCalibration calibration = StepFiveCalibration(12);
     calibration.powerTable.resize(3);  // entries 0, 5 and 10 km/h
     ASSERT_EQ(calibration.count(), 2);
-    EXPECT_EQ(core::ShowTurboPower(calibration, 10.0f).watts, "100.0 Watts");
-    EXPECT_EQ(core::ShowTurboPower(calibration, 11.0f).watts, kOutOfRange);
-    EXPECT_EQ(core::ShowTurboPower(calibration, 12.0f).horsepower, kOutOfRange);
+    EXPECT_EQ(core::ShowTurboPower(calibration, 10.0f, '.').watts, "100.0 Watts");
+    EXPECT_EQ(core::ShowTurboPower(calibration, 11.0f, '.').watts, kOutOfRange);
+    EXPECT_EQ(core::ShowTurboPower(calibration, 12.0f, '.').horsepower, kOutOfRange);
 }
 
 TEST(TurboCalibration, RoundsAHalfStepCountToTheEvenNeighbour) {

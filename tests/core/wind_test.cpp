@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/decimal_separator.h"
 #include "core/number_text.h"
 #include "core/power_model.h"
 #include "core/units.h"
@@ -12,7 +11,6 @@
 
 namespace {
 
-using core::ScopedDecimalSeparator;
 using core_test::kSeparators;
 using core_test::Localised;
 
@@ -36,12 +34,11 @@ constexpr ApparentCase kApparentCases[] = {
 
 TEST(DescribeApparentWind, CaptionsTheApparentAngleAndSpeed) {
     for (char separator : kSeparators) {
-        ScopedDecimalSeparator scoped(separator);
         for (const ApparentCase& c : kApparentCases) {
             SCOPED_TRACE(std::string(c.what) + ", separator '" + separator + "'");
             const core::ApparentWind wind =
                 core::ComputeApparentWind(c.bikeKmh * 0.277777, c.windKmh, c.windAngle);
-            const core::ApparentWindTexts texts = core::DescribeApparentWind(wind, 15.0);
+            const core::ApparentWindTexts texts = core::DescribeApparentWind(wind, 15.0, separator);
             EXPECT_EQ(texts.angleCaption,
                       "Apparent wind angle = " + Localised(c.angle, separator) + ".deg");
             EXPECT_EQ(texts.speedCaption, "Apparent Wind Speed = " + Localised(c.mph, separator) +
@@ -66,7 +63,7 @@ TEST(DescribeApparentWind, ShowsTheWindChillOfTheApparentWindInWholeDegrees) {
         SCOPED_TRACE(c.expected);
         const core::ApparentWind wind =
             core::ComputeApparentWind(core::MphToMetresPerSecond(c.bikeMph), 0.0, 0.0);
-        EXPECT_EQ(core::DescribeApparentWind(wind, c.airC).chill, c.expected);
+        EXPECT_EQ(core::DescribeApparentWind(wind, c.airC, '.').chill, c.expected);
     }
 }
 
@@ -86,16 +83,17 @@ TEST(WindChill, FollowsTheBareSkinHeatLossModel) {
         {20.0f, 33.0f, 33.0f, ".0 ", "33", "91"},  // no difference, no loss
     };
     for (char separator : kSeparators) {
-        ScopedDecimalSeparator scoped(separator);
         for (const Case& c : kCases) {
             SCOPED_TRACE(::testing::Message() << c.windMph << " mph, " << c.airC << " C");
             const float heatLoss = core::WindChillHeatLoss(c.windMph, c.airC, c.skinC);
             const float equivalent =
                 core::nfnCalcWindChillEquivTempCentigrade(c.windMph, c.airC, c.skinC);
-            EXPECT_EQ(core::FormatPattern(heatLoss, "#.0 ", core::Precision::Single),
+            EXPECT_EQ(core::FormatPattern(heatLoss, "#.0 ", separator, core::Precision::Single),
                       Localised(c.heatLoss, separator));
-            EXPECT_EQ(core::FormatPattern(equivalent, "0", core::Precision::Single), c.celsius);
-            EXPECT_EQ(core::FormatPattern(1.8 * equivalent + 32.0, "0", core::Precision::Single),
+            EXPECT_EQ(core::FormatPattern(equivalent, "0", separator, core::Precision::Single),
+                      c.celsius);
+            EXPECT_EQ(core::FormatPattern(1.8 * equivalent + 32.0, "0", separator,
+                                          core::Precision::Single),
                       c.fahrenheit);
         }
     }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "mainwindow/main_window_model.h"
 #include "model_fixture.h"
 
@@ -275,6 +278,51 @@ TEST_P(CalculateCycle, DdeTriggerRunsOneCycleAndResets) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Separators, CalculateCycle, ::testing::Values('.', ','));
+
+// Two windows over their own application states, driven in turns: each writes every
+// number with its own state's separator, whatever the other one last did.
+TEST(CalculateCycleSideBySide, EachApplicationStateKeepsItsOwnSeparator) {
+    core::AppState stopApp;
+    core::AppState commaApp;
+    commaApp.DecimalSeparator = ',';
+    MainWindowModel stop(stopApp);
+    MainWindowModel comma(commaApp);
+    stop.ApplyStartValues(StartValues{});
+    comma.ApplyStartValues(StartValues{});
+    stop.cmd_calc_Click();
+    comma.cmd_calc_Click();
+    comma.TextChanged(Field::txt_mph, "12,5");
+    stop.TextChanged(Field::txt_mph, "12.5");
+    stop.cmd_calc_Click();
+    comma.cmd_calc_Click();
+
+    EXPECT_EQ(stop.Box(Field::txt_kmh).text, "20.12");
+    EXPECT_EQ(comma.Box(Field::txt_kmh).text, "20,12");
+    EXPECT_EQ(stop.Box(Field::txt_area).text, "0.5");
+    EXPECT_EQ(comma.Box(Field::txt_area).text, "0,5");
+    EXPECT_EQ(stop.lblBikeAirSpeed.caption, "Apparent wind angle = 0.00.deg");
+    EXPECT_EQ(comma.lblBikeAirSpeed.caption, "Apparent wind angle = 0,00.deg");
+    const auto shownTexts = [](const MainWindowModel& model) {
+        return std::vector<std::string>{
+            model.Box(Field::txt_air_density).text,
+            model.Box(Field::txt_dist_km).text,
+            model.lbl_turbo_watts.caption,
+            model.lbl_drag_watts.caption,
+            model.lbl_kcal.caption,
+            model.lblCorrectedWindSpeed.caption,
+            model.lbl_thrust_kg.caption,
+        };
+    };
+    const std::vector<std::string> stopTexts = shownTexts(stop);
+    const std::vector<std::string> commaTexts = shownTexts(comma);
+    ASSERT_EQ(stopTexts.size(), commaTexts.size());
+    for (std::size_t i = 0; i < stopTexts.size(); ++i) {
+        SCOPED_TRACE(stopTexts[i]);
+        EXPECT_NE(stopTexts[i].find('.'), std::string::npos);
+        EXPECT_EQ(stopTexts[i].find(','), std::string::npos);
+        EXPECT_EQ(commaTexts[i], InUserNotation(stopTexts[i], ','));
+    }
+}
 
 }  // namespace
 }  // namespace mainwindow::testing

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "core/app_state.h"
-#include "core/decimal_separator.h"
 #include "mainwindow/main_window_model.h"
 
 namespace mainwindow::testing {
@@ -21,7 +20,7 @@ inline std::string InUserNotation(std::string text, char separator) {
 // decimal separator given by the test's parameter.
 class ModelTest : public ::testing::TestWithParam<char> {
 protected:
-    ModelTest() : separator_(GetParam()), model(app) {
+    ModelTest() : model(app) {
         app.DecimalSeparator = GetParam();
         model.ApplyStartValues(StartValues{});
         model.cmd_calc_Click();
@@ -48,7 +47,6 @@ protected:
         return texts;
     }
 
-    core::ScopedDecimalSeparator separator_;
     core::AppState app;
     MainWindowModel model;
     UiEvents events;

@@ -49,9 +49,9 @@ void WriteWhole(const fs::path& file, const std::string& text) {
 
 // One run of the program: a model and its window, loaded from the test's program folder.
 struct ProgramRun : testsupport::MainWindowParts {
-    explicit ProgramRun(const ProgramPaths& paths) : MainWindowParts(core::DecimalSeparator()) {
+    ProgramRun(const ProgramPaths& paths, char separator) : MainWindowParts(separator) {
         BuildWindow();
-        window->Form_Load(paths, core::DecimalSeparatorChoice{core::DecimalSeparator(), {}});
+        window->Form_Load(paths, core::DecimalSeparatorChoice{separator, {}});
         window->show();
     }
     QLineEdit* Box(const char* name) const { return window->findChild<QLineEdit*>(name); }
@@ -64,7 +64,7 @@ struct ProgramRun : testsupport::MainWindowParts {
 
 class StartUp : public ::testing::TestWithParam<char> {
 protected:
-    StartUp() : separator_(GetParam()) {
+    StartUp() {
         const fs::path root = folder_.path().toStdString();
         fs::create_directories(root / "bin");
         // The shipped pointer pictures and animation frames, so that only missing data
@@ -80,13 +80,12 @@ protected:
         return storage::ReadIniString(section, key, "<absent>", paths.MainIni());
     }
 
-    core::ScopedDecimalSeparator separator_;
     QTemporaryDir folder_;
     ProgramPaths paths;
 };
 
 TEST_P(StartUp, AFirstStartWithNoFilesShowsTheDefaultsAndSaysTheRideFileIsMissing) {
-    ProgramRun run(paths);
+    ProgramRun run(paths, GetParam());
     EXPECT_EQ(run.window->pos(), QPoint(0, 0));
     const std::pair<const char*, std::string> boxes[] = {
         {"txt_baro", "760"},        {"txt_temp", "20"},      {"txt_humid", "50"},
@@ -118,7 +117,7 @@ TEST_P(StartUp, AFirstStartWithNoFilesShowsTheDefaultsAndSaysTheRideFileIsMissin
 
 TEST_P(StartUp, TheEndOfARunWritesEveryMainAndGraphKeyInOrder) {
     {
-        ProgramRun run(paths);
+        ProgramRun run(paths, GetParam());
         run.window->close();
     }
     const std::string written = ReadWhole(paths.MainIni());
@@ -148,7 +147,7 @@ TEST_P(StartUp, TheEndOfARunWritesEveryMainAndGraphKeyInOrder) {
 
 TEST_P(StartUp, TheNextStartRestoresWhatTheLastRunLeft) {
     {
-        ProgramRun first(paths);
+        ProgramRun first(paths, GetParam());
         first.Type("txt_mph", N("20.5"));
         first.Type("txt_temp", N("12.5"));
         first.Type("txt_hrs", "2");
@@ -164,7 +163,7 @@ TEST_P(StartUp, TheNextStartRestoresWhatTheLastRunLeft) {
     EXPECT_EQ(Ini("Main", "Temp"), "12.5");
     EXPECT_EQ(Ini("Graph", "Separate"), "-1");
 
-    ProgramRun second(paths);
+    ProgramRun second(paths, GetParam());
     EXPECT_EQ(second.Box("txt_mph")->text(), N("20.5"));
     EXPECT_EQ(second.Box("txt_kmh")->text(), N("32.99"));
     EXPECT_EQ(second.Box("txt_temp")->text(), N("12.5"));
@@ -183,7 +182,7 @@ TEST_P(StartUp, StoredValuesAreReadAsTheWindowHasAlwaysReadThem) {
                "Air Method=True\r\nKcal Method=False\r\n[Graph]\r\nmax=45.5\r\ninc=2.5\r\n"
                "x unit=1\r\nPlot Turbo=-1\r\n");
     {
-        ProgramRun run(paths);
+        ProgramRun run(paths, GetParam());
         EXPECT_EQ(run.window->pos(), QPoint(10, 0));  // a top that is no number falls back
         EXPECT_EQ(run.Box("txt_chainring")->text(), "53");
         EXPECT_EQ(run.Box("txt_freewheel")->text(), "14");  // a half goes to the even one
@@ -213,14 +212,14 @@ TEST_P(StartUp, AUserFolderWithoutSettingsStartsFromThoseBesideTheProgram) {
     const std::string shipped = "[Main]\r\nmph=20\r\n";
     WriteWhole(paths.folders.program / "vantrx.ini", shipped);
     {
-        ProgramRun run(paths);
+        ProgramRun run(paths, GetParam());
         EXPECT_EQ(run.Box("txt_mph")->text(), "20");
         run.Type("txt_mph", "25");
         run.window->close();
     }
     EXPECT_EQ(ReadWhole(paths.folders.program / "vantrx.ini"), shipped);
     EXPECT_EQ(Ini("Main", "mph"), "25");
-    ProgramRun next(paths);
+    ProgramRun next(paths, GetParam());
     EXPECT_EQ(next.Box("txt_mph")->text(), "25");
 }
 
@@ -229,19 +228,19 @@ TEST_P(StartUp, TheDefaultCalibrationLoadsSilentlyAndABadOneLeavesTheBuiltInTabl
     WriteWhole(calibration, "Small roller\r\n10\r\n0\r\n20\r\n1\r\n0\r\n100\r\n250\r\n");
     WriteWhole(paths.TurboIni(), calibration.string() + "\r\n");
     {
-        ProgramRun run(paths);
+        ProgramRun run(paths, GetParam());
         EXPECT_EQ(run.model.fra_turbo.caption, "Small roller");
         EXPECT_EQ(run.app.TurboCalibration.powerTable.size(), 3u);
     }
     WriteWhole(calibration, "Broken roller\r\n10\r\n0\r\n20\r\n1\r\n0\r\n");
-    ProgramRun run(paths);
+    ProgramRun run(paths, GetParam());
     EXPECT_EQ(run.model.fra_turbo.caption, core::KingcycleCalibration().name);
     EXPECT_EQ(run.feedback.beeps, 0);
     EXPECT_EQ(run.feedback.messages.size(), 1u);  // only the missing ride file
 }
 
 TEST_P(StartUp, ARideSavedAndLoadedComesBackInTheUsersNotation) {
-    ProgramRun run(paths);
+    ProgramRun run(paths, GetParam());
     run.feedback.Clear();
     run.Type("txt_area", N("0.45"));
     run.Type("txt_crank_length", N("172.5"));
@@ -274,7 +273,7 @@ TEST_P(StartUp, ARideSavedAndLoadedComesBackInTheUsersNotation) {
 }
 
 TEST_P(StartUp, CancelledDialogsChangeNothingAndAFailedSaveIsReported) {
-    ProgramRun run(paths);
+    ProgramRun run(paths, GetParam());
     run.feedback.Clear();
     run.window->cmd_load_Click();
     run.window->cmd_save_Click();
@@ -291,7 +290,7 @@ TEST_P(StartUp, CancelledDialogsChangeNothingAndAFailedSaveIsReported) {
 }
 
 TEST_P(StartUp, SaveIsRefusedWhileAnInputIsInvalid) {
-    ProgramRun run(paths);
+    ProgramRun run(paths, GetParam());
     run.feedback.Clear();
     run.Type("txt_CD", "0");
     run.window->cmd_save_Click();
@@ -300,7 +299,7 @@ TEST_P(StartUp, SaveIsRefusedWhileAnInputIsInvalid) {
 }
 
 TEST_P(StartUp, TheToolsCalibrationReplacesTheTableOrSaysWhyNot) {
-    ProgramRun run(paths);
+    ProgramRun run(paths, GetParam());
     run.feedback.Clear();
     const fs::path good = paths.folders.program / "good.trb";
     WriteWhole(good,
@@ -326,7 +325,7 @@ TEST_P(StartUp, TheToolsCalibrationReplacesTheTableOrSaysWhyNot) {
 }
 
 TEST_P(StartUp, TheOptionsWindowMakesANewDefaultCalibrationAndLoadsIt) {
-    ProgramRun run(paths);
+    ProgramRun run(paths, GetParam());
     run.feedback.Clear();
     const fs::path calibration = paths.folders.program / "fan.trb";
     WriteWhole(calibration, "Fan\r\n5\r\n0\r\n10\r\n0\r\n0\r\n40\r\n95\r\n");

@@ -11,7 +11,6 @@
 #include <string>
 
 #include "core/app_state.h"
-#include "core/decimal_separator.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/main_window_model.h"
 #include "support/recording_feedback.h"
@@ -22,9 +21,7 @@ namespace testsupport {
 
 class MainWindowParts {
 public:
-    explicit MainWindowParts(char separator) : separator_(separator), model(app) {
-        app.DecimalSeparator = separator;
-    }
+    explicit MainWindowParts(char separator) : model(app) { app.DecimalSeparator = separator; }
 
     // The window as a first start with no files leaves it, before its first cycle.
     void BuildFirstStart() {
@@ -37,7 +34,7 @@ public:
 
     // A number written with a full stop, in the notation of the test's separator.
     std::string N(std::string text) const {
-        std::replace(text.begin(), text.end(), '.', core::DecimalSeparator());
+        std::replace(text.begin(), text.end(), '.', app.DecimalSeparator);
         return text;
     }
     template <class T = QWidget>
@@ -47,7 +44,6 @@ public:
         return widget;
     }
 
-    core::ScopedDecimalSeparator separator_;
     core::AppState app;
     mainwindow::MainWindowModel model;
     RecordingFeedback feedback;
