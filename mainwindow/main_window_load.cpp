@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "core/turbo_calibration.h"
+#include "graph/graph_settings_file.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/main_window_settings.h"
 #include "mainwindow/start_options_model.h"
@@ -57,7 +58,7 @@ void MainWindow::Form_Load(const ProgramPaths& paths,
     StartValues start = ReadMainSettings(paths.MainIniToRead());
     start.rideFilePath = paths.DefaultRideFile().string();
     model_.ApplyStartValues(start);
-    app.Graph = ReadGraphSettings(paths.MainIniToRead(), app.Graph.title);
+    app.Graph = graph::ReadGraphSettings(paths.MainIniToRead(), app.Graph.title);
     app.GearSetMode = false;
 
     model_.LoadTurboCalibration(defaultCalibration, MainWindowModel::Report::Silent);
@@ -73,10 +74,11 @@ void MainWindow::Form_Unload() {
         return;
     }
     const QPoint topLeft = pos();
-    WriteMainSettings(paths_->MainIni(), model_,
+    WriteMainSettings(paths_->MainIni(), BoxTextsOf(model_),
+                      {.airMethod1 = model_.opt_method_0, .kcalMethod1 = model_.opt_calorie_0},
                       {static_cast<long>(topLeft.y()) * storage::kTwipsPerPixel,
                        static_cast<long>(topLeft.x()) * storage::kTwipsPerPixel});
-    WriteGraphSettings(paths_->MainIni(), model_.App().Graph);
+    graph::WriteGraphSettings(paths_->MainIni(), model_.App().Graph);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
