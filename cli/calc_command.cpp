@@ -8,6 +8,7 @@
 
 #include "core/app_state.h"
 #include "mainwindow/main_window_model.h"
+#include "mainwindow/main_window_report.h"
 
 namespace cli {
 
@@ -274,94 +275,6 @@ void WriteJson(const MainWindowModel& model, const std::vector<std::string>& mes
     out << "\n}\n";
 }
 
-void WriteReport(const MainWindowModel& m, const std::vector<std::string>& messages,
-                 std::ostream& out) {
-    auto row = [&out](std::string_view title, const std::string& a, const std::string& b = {}) {
-        out << "  " << title;
-        for (std::size_t i = title.size(); i < 26; ++i) {
-            out << ' ';
-        }
-        out << a;
-        if (!b.empty()) {
-            for (std::size_t i = a.size(); i < 18; ++i) {
-                out << ' ';
-            }
-            out << b;
-        }
-        out << '\n';
-    };
-    auto box = [&m](Field f) { return m.Box(f).text; };
-    const char* computed = m.Computed() == mainwindow::ComputedQuantity::Time    ? "time"
-                           : m.Computed() == mainwindow::ComputedQuantity::Speed ? "speed"
-                                                                                 : "distance";
-    out << "Vantrix - " << m.cmd_calorie_source.caption << " mode, " << computed << " computed\n\n";
-    out << m.fra_1.caption << "\n";
-    row("Drag coefficient", box(Field::txt_CD));
-    row("Frontal Area", box(Field::txt_area) + " m2");
-    row("Rolling Friction Coeff.", box(Field::txt_rolling_coefficient));
-    row("Weight of Bike + Rider", box(Field::txt_vertical_load_kg) + " kg");
-    row("Transmission Efficiency", box(Field::txt_t_efficiency) + " %");
-    out << m.fra_speed.caption << "\n";
-    row("Speed", box(Field::txt_mph) + " mph", box(Field::txt_kmh) + " kmh");
-    out << m.fra_distance.caption << "\n";
-    row("Distance", box(Field::txt_dist_miles) + " " + m.lbl_dist_miles.caption,
-        box(Field::txt_dist_km) + " " + m.lbl_dist_km.caption);
-    out << m.fra_time.caption << "\n";
-    row("Duration",
-        box(Field::txt_hrs) + " h " + box(Field::txt_min) + " m " + box(Field::txt_sec) + " s");
-    out << "Gradient\n";
-    row("Gradient", box(Field::txt_gradient) + " %",
-        m.lblFreeWheelingIndicator.visible ? m.lblFreeWheelingIndicator.caption : "");
-    out << m.fra_atmospherics.caption << "\n";
-    row("Temperature", box(Field::txt_temp) + " C", box(Field::txt_farenheight) + " F");
-    row("Pressure", box(Field::txt_baro) + " mm Hg", box(Field::txt_inch_hg) + " inch Hg");
-    if (m.Box(Field::txt_humid).visible) {
-        row("Relative Humidity", box(Field::txt_humid) + " %");
-    }
-    row("Air density", box(Field::txt_air_density) + " kg/m3",
-        m.opt_method_0 ? "Method 1" : "Method 2");
-    out << "Wind Speed\n";
-    row("Wind", box(Field::txt_windspeed_mph) + " mph", box(Field::txt_windspeed_kmh) + " kmh");
-    row("Wind Angle", box(Field::txtWindAngleDegrees) + " deg");
-    row("", m.lblBikeAirSpeed.caption);
-    if (m.lblCorrectedWindSpeed.visible) {
-        row("", m.lblCorrectedWindSpeed.caption);
-    }
-    row("Wind chill", m.lblChill.caption);
-    out << m.fra_dynamo.caption << (m.chk_dynamo ? " (engaged)" : "") << "\n";
-    row("Resistance", box(Field::txt_dynamo) + " Watts/kmh");
-    row("Dynamo", m.lbl_dynamo_watts.caption, m.lbl_dynamo_hp.caption);
-    out << m.fra_losses.caption << "\n";
-    row("Wind Resistance", m.lbl_drag_watts.caption, m.lbl_drag_horsepower.caption);
-    row("Rolling Resistance", m.lbl_rolling_resistance_watt.caption,
-        m.lbl_rolling_resistance_hp.caption);
-    row("Gravity", m.lbl_gravity_watts.caption, m.lbl_gravity_hp.caption);
-    row("Transmission", m.lbl_trans_watt.caption, m.lbl_trans_hp.caption);
-    out << m.fra_power.caption << "\n";
-    row("@ R-Wheel", m.lbl_r_wheel_watts.caption, m.lbl_r_wheel_hp.caption);
-    row("@ Pedals", m.lbl_pedals_watts.caption, m.lbl_pedals_hp.caption);
-    out << m.fra_turbo.caption << "\n";
-    row("Trainer power", m.lbl_turbo_watts.caption, m.lbl_turbo_hp.caption);
-    out << m.fra_energy.caption << (m.opt_calorie_0 ? " (Method 1)" : " (Method 2)") << "\n";
-    row("Resting", box(Field::txt_resting_kcal) + " kcal/min");
-    if (m.Box(Field::txt_cal_efficiency).visible) {
-        row("Calorific Efficiency", box(Field::txt_cal_efficiency) + " %");
-    }
-    row("Rate", m.lbl_kcal_per_min.caption, m.lbl_kj_per_min.caption);
-    row("Over the time", m.lbl_kcal.caption, m.lbl_kjoule.caption);
-    row("Per distance", m.lbl_kcal_per_mile.caption, m.lbl_kj_per_km.caption);
-    out << m.fra_thrust.caption << "\n";
-    row("Gear", box(Field::txt_chainring) + " x " + box(Field::txt_freewheel) + " teeth");
-    row("Tyre, crank", box(Field::txt_tyre_circ) + " cm", box(Field::txt_crank_length) + " mm");
-    row("Tyre name", m.App().CurrentTyreName);
-    row(m.lbl_thrust_title.caption, m.lbl_rpm.caption);
-    row("Force", m.lbl_thrust_kg.caption, m.lbl_thrust_lbs.caption);
-    row(m.lblPedalSpeedTitle.caption, m.lblPedalSpeedmetric.caption, m.lblPedalSpeedImp.caption);
-    for (const std::string& message : messages) {
-        out << "\nMessage: " << message << "\n";
-    }
-}
-
 }  // namespace
 
 int RunCalcCommand(const std::vector<std::string>& args, const std::string& programFolder,
@@ -411,7 +324,7 @@ int RunCalcCommand(const std::vector<std::string>& args, const std::string& prog
     if (options.json) {
         WriteJson(model, shown.messages, shown.beeps, out);
     } else {
-        WriteReport(model, shown.messages, out);
+        out << mainwindow::ReportText(model, shown.messages);
     }
     if (const auto& error = model.LastValidationError()) {
         err << error->message << "\n";

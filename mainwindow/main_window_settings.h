@@ -1,31 +1,36 @@
 #pragma once
 
-// The main window's remembered state in vantrx.ini: the "Main" section (position, weather,
-// speed, time, gearing, methods) and the "Graph" section (the power graph's settings),
-// read at load and written at unload.
+// The main window's remembered state in the "Main" section of vantrx.ini: position,
+// weather, speed, time, gearing and the two method choices, read at load and written at
+// unload.
 
 #include <filesystem>
+#include <string>
+#include <string_view>
 
-#include "core/app_state.h"
 #include "mainwindow/main_window_model.h"
 #include "storage/form_placement.h"
+#include "storage/setting_bindings.h"
 
 namespace mainwindow {
+
+// Which method each choice of the window has selected.
+struct MethodChoices {
+    bool airMethod1;
+    bool kcalMethod1;
+};
 
 // The "Main" values as stored; keys that are absent give a first start's values.
 StartValues ReadMainSettings(const std::filesystem::path& ini);
 storage::FormPlacement ReadMainPlacement(const std::filesystem::path& ini);
-// The "Graph" values; an absent title keeps the given one.
-core::GraphSettings ReadGraphSettings(const std::filesystem::path& ini,
-                                      const std::string& currentTitle);
 
-// Every "Main" key, in the order the window has always written them.
-void WriteMainSettings(const std::filesystem::path& ini, const MainWindowModel& model,
+// The placement, then every box and method key, in the order the window has always
+// written them. boxTextOf gives a box's text by its control name.
+void WriteMainSettings(const std::filesystem::path& ini, const storage::FieldTextLookup& boxTextOf,
+                       const MethodChoices& methods, char decimalSeparator,
                        const storage::FormPlacement& placement);
-void WriteGraphSettings(const std::filesystem::path& ini, const core::GraphSettings& graph);
 
-// "True" (any letter case) or a nonzero number read as true; "False" or 0 as false;
-// anything else gives the fallback.
-bool ReadsAsTrue(std::string_view stored, bool fallback);
+// The box texts of a model, by control name; an unknown name gives an empty text.
+storage::FieldTextLookup BoxTextsOf(const MainWindowModel& model);
 
 }  // namespace mainwindow

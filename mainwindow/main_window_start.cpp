@@ -2,6 +2,7 @@
 // order, and what the end of a run remembers.
 
 #include "core/turbo_calibration.h"
+#include "graph/graph_settings_file.h"
 #include "mainwindow/main_window_model.h"
 #include "mainwindow/main_window_settings.h"
 #include "storage/turbo_file.h"
@@ -31,7 +32,7 @@ storage::FormPlacement MainWindowModel::Form_Load(const ProgramPaths& paths,
     StartValues start = ReadMainSettings(paths.MainIniToRead());
     start.rideFilePath = paths.DefaultRideFile().string();
     ApplyStartValues(start);
-    app_.Graph = ReadGraphSettings(paths.MainIniToRead(), app_.Graph.title);
+    app_.Graph = graph::ReadGraphSettings(paths.MainIniToRead(), app_.Graph.title);
     app_.GearSetMode = false;
 
     LoadTurboCalibration(defaultCalibration, Report::Silent);
@@ -45,8 +46,9 @@ void MainWindowModel::Form_Unload(const storage::FormPlacement& placement) {
     if (!paths_) {
         return;
     }
-    WriteMainSettings(paths_->MainIni(), *this, placement);
-    WriteGraphSettings(paths_->MainIni(), app_.Graph);
+    WriteMainSettings(paths_->MainIni(), BoxTextsOf(*this), {opt_method_0, opt_calorie_0},
+                      DecimalSeparator(), placement);
+    graph::WriteGraphSettings(paths_->MainIni(), app_.Graph);
 }
 
 }  // namespace mainwindow

@@ -99,12 +99,12 @@ TEST_P(StartUp, AFirstStartWithNoFilesShowsTheDefaultsAndSaysTheRideFileIsMissin
     }
     EXPECT_TRUE(run.window->findChild<QRadioButton*>("opt_method_1")->isChecked());
     EXPECT_TRUE(run.window->findChild<QRadioButton*>("opt_calorie_0")->isChecked());
-    const core::GraphSettings& graph = run.app.Graph;
+    const graph::GraphSettings& graph = run.app.Graph;
     EXPECT_EQ(graph.xMinimum, 0);
     EXPECT_EQ(graph.xMaximum, 40);
     EXPECT_EQ(graph.xIncrement, 5);
-    EXPECT_EQ(graph.xUnit, 0);
-    EXPECT_EQ(graph.yUnit, 0);
+    EXPECT_EQ(graph.xUnit, core::SpeedUnit::Mph);
+    EXPECT_EQ(graph.yUnit, graph::PowerUnit::Watts);
     EXPECT_EQ(run.app.TurboCalibration.powerTable, core::KingcycleCalibration().powerTable);
 
     const std::string ridePath = paths.DefaultRideFile().string();
@@ -190,7 +190,7 @@ TEST_P(StartUp, StoredValuesAreReadAsTheWindowHasAlwaysReadThem) {
         EXPECT_TRUE(run.window->findChild<QRadioButton*>("opt_calorie_1")->isChecked());
         EXPECT_EQ(run.app.Graph.xMaximum, 46);
         EXPECT_EQ(run.app.Graph.xIncrement, 2);
-        EXPECT_EQ(run.app.Graph.xUnit, 1);
+        EXPECT_EQ(run.app.Graph.xUnit, core::SpeedUnit::Kmh);
         EXPECT_TRUE(run.app.Graph.plotTurbo);
         run.window->close();
     }

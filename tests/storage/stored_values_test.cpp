@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "mainwindow/main_window_settings.h"
+#include "storage/stored_values.h"
 
-namespace mainwindow {
+namespace storage {
 namespace {
 
 TEST(ReadsAsTrue, TakesTrueFalseOrANumberAndOtherwiseKeepsTheFallback) {
@@ -24,4 +24,4 @@ TEST(ReadsAsTrue, TakesTrueFalseOrANumberAndOtherwiseKeepsTheFallback) {
 }
 
 }  // namespace
-}  // namespace mainwindow
+}  // namespace storage
