@@ -9,28 +9,13 @@
 #include <QPushButton>
 
 #include "controls/cls_form_manipulation.h"
-#include "controls/feedback.h"
-#include "controls/file_dialogs.h"
 #include "core/app_state.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/main_window_model.h"
+#include "support/recording_feedback.h"
+#include "support/recording_file_dialogs.h"
 
 namespace {
-
-class SilentFeedback : public controls::Feedback {
-public:
-    void Beep() override {}
-    controls::FeedbackAnswer Message(const std::string&, const std::string&, controls::FeedbackIcon,
-                                     controls::FeedbackButtons) override {
-        return controls::FeedbackAnswer::Ok;
-    }
-};
-
-class NoFileDialogs : public controls::FileDialogs {
-public:
-    controls::FileDialogResult Open(const controls::FileDialogRequest&) override { return {}; }
-    controls::FileDialogResult Save(const controls::FileDialogRequest&) override { return {}; }
-};
 
 struct ShownWindow {
     ShownWindow() : model(app), window(model, feedback, forms, dialogs) {
@@ -40,9 +25,9 @@ struct ShownWindow {
         QApplication::processEvents();
     }
     core::AppState app;
-    SilentFeedback feedback;
+    testsupport::RecordingFeedback feedback;
     controls::clsFormManipulation forms;
-    NoFileDialogs dialogs;
+    testsupport::RecordingFileDialogs dialogs;
     mainwindow::MainWindowModel model;
     mainwindow::MainWindow window;
 };

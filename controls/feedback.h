@@ -14,6 +14,24 @@ enum class FeedbackButtons { Ok, OkCancel, YesNo, YesNoCancel };
 
 enum class FeedbackAnswer { Ok, Cancel, Yes, No };
 
+// A message breaks its lines with a carriage return, alone or before a line feed; shown
+// on this desktop, each break is one line feed.
+inline std::string WithLineFeeds(const std::string& message) {
+    std::string text;
+    text.reserve(message.size());
+    for (std::size_t i = 0; i < message.size(); ++i) {
+        if (message[i] != '\r') {
+            text += message[i];
+            continue;
+        }
+        text += '\n';
+        if (i + 1 < message.size() && message[i + 1] == '\n') {
+            ++i;
+        }
+    }
+    return text;
+}
+
 class Feedback {
 public:
     virtual ~Feedback() = default;

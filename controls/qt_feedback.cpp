@@ -58,11 +58,8 @@ void QtFeedback::Beep() {
 
 FeedbackAnswer QtFeedback::Message(const std::string& text, const std::string& title,
                                    FeedbackIcon icon, FeedbackButtons buttons) {
-    // Messages break their lines with a carriage return, alone or before a line feed; Qt
-    // shows a lone one as a space.
-    QString shown = QString::fromStdString(text);
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    // Qt shows a lone carriage return as a space.
+    const QString shown = QString::fromStdString(WithLineFeeds(text));
     QMessageBox box(IconOf(icon), QString::fromStdString(title), shown, ButtonsOf(buttons),
                     parent_);
     // Closing the box with Escape or its title bar answers as its last button would.

@@ -1,16 +1,23 @@
 // Starts the desktop calculator: refuses a second copy, shows the start-up window, then
 // builds the main window, gives it the pointer pictures, loads it (remembered state,
 // default calibration, default ride, first calculation) and shows it.
+//
+// With --check-start nobody watches: there is no start-up window, every message goes to
+// standard error, and the window closes (writing its settings) once shown; the exit status
+// is 1 when anything was written, so a script can tell a sound installation.
 
 #include <QApplication>
 #include <QDir>
 #include <QLocale>
 #include <QPixmap>
 #include <QStandardPaths>
+#include <QTimer>
+#include <iostream>
 
 #include "controls/cls_form_manipulation.h"
 #include "controls/qt_feedback.h"
 #include "controls/qt_file_dialogs.h"
+#include "controls/stream_feedback.h"
 #include "core/app_state.h"
 #include "core/decimal_separator.h"
 #include "mainwindow/about_box.h"
@@ -20,16 +27,32 @@
 #include "mainwindow/single_instance.h"
 #include "storage/folders.h"
 
+namespace {
+
+enum class StartMode { Interactive, Check };
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vantrx"));
-    controls::QtFeedback feedback;
+    const StartMode mode = QCoreApplication::arguments().contains(QStringLiteral("--check-start"))
+                               ? StartMode::Check
+                               : StartMode::Interactive;
+    controls::QtFeedback desktopFeedback;
+    controls::StreamFeedback errorFeedback(std::cerr);
+    controls::Feedback& feedback = mode == StartMode::Check
+                                       ? static_cast<controls::Feedback&>(errorFeedback)
+                                       : desktopFeedback;
+    const auto exitStatus = [&](int status) {
+        return mode == StartMode::Check && errorFeedback.hasWritten() ? 1 : status;
+    };
 
     const mainwindow::SingleInstance instance(mainwindow::SingleInstance::DefaultLockFile());
     if (!instance.isFirst()) {
         feedback.Message("Vantrix already running", mainwindow::kProgramTitle,
                          controls::FeedbackIcon::Warning, controls::FeedbackButtons::Ok);
-        return 0;
+        return exitStatus(0);
     }
 
     mainwindow::ProgramPaths paths;
@@ -48,7 +71,9 @@ int main(int argc, char* argv[]) {
         }
         mainwindow::AboutBox about(hand);
         about.Form_Load();
-        about.exec();
+        if (mode == StartMode::Interactive) {
+            about.exec();
+        }
     }
 
     controls::clsFormManipulation forms;
@@ -56,11 +81,14 @@ int main(int argc, char* argv[]) {
     mainwindow::MainWindowModel model(app);
     controls::QtFileDialogs dialogs;
     mainwindow::MainWindow window(model, feedback, forms, dialogs);
-    feedback.setParentWindow(&window);
+    desktopFeedback.setParentWindow(&window);
     dialogs.setParentWindow(&window);
     window.SetPointers(resources);
     window.Form_Load(paths,
                      core::GetDecimalSeparator(QLocale::system().decimalPoint().toStdString()));
     window.show();
-    return QApplication::exec();
+    if (mode == StartMode::Check) {
+        QTimer::singleShot(0, &window, &QWidget::close);
+    }
+    return exitStatus(QApplication::exec());
 }

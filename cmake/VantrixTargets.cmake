@@ -1,0 +1,91 @@
+# What the folders' CMakeLists.txt files repeat: a test suite, a companion window, and a
+# folder of data files shipped with the program.
+
+# vantrx_add_test_suite(<name> SOURCES <file>... [LIBRARIES <target>...] [GUI]
+#                       [DEFINITIONS <definition>...] [DEPENDS <target>...])
+# A GoogleTest program registered with CTest, one CTest test per test case. A GUI suite
+# runs on the Qt runner (one offscreen QApplication) and is discovered offscreen; the others
+# run on GoogleTest's own main. DEPENDS names programs the suite runs, so they are built
+# first.
+function(vantrx_add_test_suite name)
+  cmake_parse_arguments(PARSE_ARGV 1 suite "GUI" "" "SOURCES;LIBRARIES;DEFINITIONS;DEPENDS")
+  if(NOT suite_SOURCES)
+    message(FATAL_ERROR "vantrx_add_test_suite(${name}): no SOURCES")
+  endif()
+  if(suite_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "vantrx_add_test_suite(${name}): unknown ${suite_UNPARSED_ARGUMENTS}")
+  endif()
+
+  add_executable(${name} ${suite_SOURCES})
+  target_link_libraries(${name} PRIVATE ${suite_LIBRARIES} vantrx_warnings)
+  if(suite_DEFINITIONS)
+    target_compile_definitions(${name} PRIVATE ${suite_DEFINITIONS})
+  endif()
+  if(suite_DEPENDS)
+    add_dependencies(${name} ${suite_DEPENDS})
+  endif()
+
+  if(suite_GUI)
+    set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    target_link_libraries(${name} PRIVATE vantrx_qt_test_main)
+    gtest_discover_tests(${name}
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+      DISCOVERY_TIMEOUT 30)
+  else()
+    target_link_libraries(${name} PRIVATE GTest::gtest_main)
+    gtest_discover_tests(${name})
+  endif()
+endfunction()
+
+# vantrx_add_window(<folder> MODEL <file>... VIEW <file>...)
+# A companion window in the subfolder <folder> of the calling folder: its pure sources (the
+# window model, its settings) join vantrx_logic, its Qt sources and .ui file vantrx_gui.
+function(vantrx_add_window folder)
+  cmake_parse_arguments(PARSE_ARGV 1 window "" "" "MODEL;VIEW")
+  if(NOT window_MODEL OR NOT window_VIEW)
+    message(FATAL_ERROR "vantrx_add_window(${folder}): needs MODEL and VIEW sources")
+  endif()
+  if(window_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "vantrx_add_window(${folder}): unknown ${window_UNPARSED_ARGUMENTS}")
+  endif()
+
+  set(window_folder ${CMAKE_CURRENT_SOURCE_DIR}/${folder})
+  list(TRANSFORM window_MODEL PREPEND ${window_folder}/)
+  list(TRANSFORM window_VIEW PREPEND ${window_folder}/)
+  target_sources(vantrx_logic PRIVATE ${window_MODEL})
+  target_sources(vantrx_gui PRIVATE ${window_VIEW})
+endfunction()
+
+# vantrx_add_resource_folder(<target> [RESOURCES <file>...] [BESIDE_PROGRAM <file>...])
+# Data files of the calling folder, named relative to it. RESOURCES files go to the
+# "resources" folder beside the program's folder, keeping their subfolders; BESIDE_PROGRAM
+# files go into the program's folder itself. <target> copies them into the build tree
+# with every build, and the install puts them in the same places under the prefix.
+function(vantrx_add_resource_folder target)
+  cmake_parse_arguments(PARSE_ARGV 1 shipped "" "" "RESOURCES;BESIDE_PROGRAM")
+  if(shipped_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR
+      "vantrx_add_resource_folder(${target}): unknown ${shipped_UNPARSED_ARGUMENTS}")
+  endif()
+
+  set(copied_files)
+  foreach(placement IN ITEMS RESOURCES BESIDE_PROGRAM)
+    if(placement STREQUAL "RESOURCES")
+      set(build_folder ${CMAKE_BINARY_DIR}/${VANTRIX_INSTALL_RESOURCESDIR})
+      set(install_folder ${VANTRIX_INSTALL_RESOURCESDIR})
+    else()
+      set(build_folder ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
+      set(install_folder ${VANTRIX_INSTALL_BINDIR})
+    endif()
+    foreach(file IN LISTS shipped_${placement})
+      set(source ${CMAKE_CURRENT_SOURCE_DIR}/${file})
+      add_custom_command(OUTPUT ${build_folder}/${file}
+        COMMAND ${CMAKE_COMMAND} -E copy ${source} ${build_folder}/${file}
+        DEPENDS ${source})
+      list(APPEND copied_files ${build_folder}/${file})
+      cmake_path(GET file PARENT_PATH subfolder)
+      install(FILES ${source} DESTINATION ${install_folder}/${subfolder})
+    endforeach()
+  endforeach()
+  add_custom_target(${target} ALL DEPENDS ${copied_files})
+endfunction()
