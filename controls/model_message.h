@@ -7,23 +7,9 @@
 
 namespace controls {
 
-inline FeedbackIcon FeedbackIconOf(MessageIcon icon) {
-    switch (icon) {
-        case MessageIcon::Information:
-            return FeedbackIcon::Information;
-        case MessageIcon::Warning:
-            return FeedbackIcon::Warning;
-        case MessageIcon::Critical:
-            return FeedbackIcon::Critical;
-        case MessageIcon::None:
-            break;
-    }
-    return FeedbackIcon::None;
-}
-
 // Shows the message (with its buttons, for a question) and returns the answer.
 inline FeedbackAnswer ShowModelMessage(Feedback& feedback, const UiEvent& message) {
-    return feedback.Message(message.text, message.title, FeedbackIconOf(message.icon),
+    return feedback.Message(message.text, message.title, message.icon,
                             message.buttons);
 }
 

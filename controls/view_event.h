@@ -12,7 +12,8 @@
 
 namespace controls {
 
-enum class MessageIcon { None, Information, Warning, Critical };
+// A model chooses a message's icon as the Feedback seam names them.
+using MessageIcon = FeedbackIcon;
 
 struct UiEvent {
     // Focus gives a box the focus; SelectAll selects its whole text; Question shows a

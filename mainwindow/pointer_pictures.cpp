@@ -1,9 +1,6 @@
 #include "mainwindow/pointer_pictures.h"
 
 #include <QCursor>
-#include <QDir>
-#include <QImage>
-#include <QImageReader>
 #include <QWidget>
 #include <initializer_list>
 #include <optional>
@@ -51,18 +48,6 @@ std::optional<CustomPointers> HeldPointers(const spincontrol::ctlTolv_spin* spin
 }
 
 }  // namespace
-
-LoadedPicture LoadPointerPicture(const QString& resourcesFolder, const QString& fileName) {
-    const QString path = QDir(resourcesFolder).filePath(fileName);
-    QImageReader reader(path);
-    // The content decides the format: a cursor file reads as a one-picture icon file.
-    reader.setDecideFormatFromContent(true);
-    const QImage image = reader.read();
-    if (image.isNull()) {
-        return {QPixmap(), QStringLiteral("%1: \"%2\"").arg(reader.errorString(), path)};
-    }
-    return {QPixmap::fromImage(image), QString()};
-}
 
 std::vector<QString> PointerPictures::SetPointers(QWidget& window, const QString& resourcesFolder,
                                                   controls::clsFormManipulation& forms) {

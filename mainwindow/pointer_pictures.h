@@ -9,6 +9,8 @@
 #include <QString>
 #include <vector>
 
+#include "controls/pointer_picture.h"
+
 class QWidget;
 
 namespace controls {
@@ -17,32 +19,18 @@ class clsFormManipulation;
 
 namespace mainwindow {
 
-// The files, in the resources folder.
-inline constexpr const char* kHandPointerFile = "HAND.cur";
-inline constexpr const char* kFingerPointerFile = "finger.cur";
-inline constexpr const char* kSpinUpPointerFile = "spinup.cur";
-inline constexpr const char* kSpinDownPointerFile = "spindown.cur";
-inline constexpr const char* kSpinUp2PointerFile = "spinup2.cur";
-inline constexpr const char* kSpinDown2PointerFile = "spindown2.cur";
-
-// A picture read from a file; null, with the warning to show, when it could not be read.
-struct LoadedPicture {
-    QPixmap picture;
-    QString warning;
-};
-
-// Reads one pointer picture. The warning names the file and the reason.
-LoadedPicture LoadPointerPicture(const QString& resourcesFolder, const QString& fileName);
+using controls::CustomPointers;
+using controls::LoadedPicture;
+using controls::LoadPointerPicture;
+using controls::kFingerPointerFile;
+using controls::kHandPointerFile;
+using controls::kSpinDown2PointerFile;
+using controls::kSpinDownPointerFile;
+using controls::kSpinUp2PointerFile;
+using controls::kSpinUpPointerFile;
 
 // The spin controls of the main window whose pointers other windows take.
 enum class PointerSource { spn_CD, spn_chainring };
-
-// The normal, up and down pointers that a window hands to SetDefaultCustomCursors.
-struct CustomPointers {
-    QPixmap normal;
-    QPixmap up;
-    QPixmap down;
-};
 
 class PointerPictures {
 public:

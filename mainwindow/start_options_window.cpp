@@ -12,7 +12,7 @@ namespace mainwindow {
 StartOptionsWindow::StartOptionsWindow(StartOptionsModel& model, controls::Feedback& feedback,
                                        controls::FileDialogs& dialogs,
                                        controls::clsFormManipulation& forms,
-                                       CustomPointers pointers, QWidget* parent)
+                                       controls::CustomPointers pointers, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       ui(std::make_unique<Ui::frm_start_options>()),
       model_(model),

@@ -13,7 +13,7 @@
 #include "controls/file_dialogs.h"
 #include "controls/form_binder.h"
 #include "controls/loadable_form.h"
-#include "mainwindow/pointer_pictures.h"
+#include "controls/pointer_picture.h"
 #include "mainwindow/start_options_model.h"
 
 namespace Ui {
@@ -29,7 +29,7 @@ public:
     // forms is the program-wide clsFormManipulation instance; dialogs asks for the file.
     StartOptionsWindow(StartOptionsModel& model, controls::Feedback& feedback,
                        controls::FileDialogs& dialogs, controls::clsFormManipulation& forms,
-                       CustomPointers pointers, QWidget* parent = nullptr);
+                       controls::CustomPointers pointers, QWidget* parent = nullptr);
     ~StartOptionsWindow() override;
 
     // Fills the box with the default calibration path and gives the buttons the pointers.
@@ -48,7 +48,7 @@ private:
     controls::Feedback& feedback_;
     controls::FileDialogs& dialogs_;
     controls::clsFormManipulation& forms_;
-    CustomPointers pointers_;
+    controls::CustomPointers pointers_;
     controls::FormBinder* binder_ = nullptr;
 };
 

@@ -59,7 +59,7 @@ protected:
           lastChosen((programFolder / "king.trb").string()) {}
 
     // Builds the window (as the program does each time it opens it) and runs its load.
-    StartOptionsWindow& Open(CustomPointers pointers = {}) {
+    StartOptionsWindow& Open(controls::CustomPointers pointers = {}) {
         model = std::make_unique<StartOptionsModel>(app, turboIni, lastChosen, [this](const std::string& path) {
                 loads.push_back({path, feedback.messages.size()});
             });
@@ -294,7 +294,7 @@ TEST_F(StartOptions, ShownModallyLoadedFirstItRunsUntilOk) {
             loads.push_back({path, 0});
         });
     window =
-        std::make_unique<StartOptionsWindow>(*model, feedback, dialogs, forms, CustomPointers{});
+        std::make_unique<StartOptionsWindow>(*model, feedback, dialogs, forms, controls::CustomPointers{});
     QWidget parent;
     parent.setGeometry(100, 100, 800, 600);
     std::string shownWhileOpen;
