@@ -520,6 +520,15 @@ void MainWindowModel::ShowMode() {
     cmd_calorie_source.caption = isTurbo() ? "Turbo" : "Road";
 }
 
+bool MainWindowModel::ApplyResult(const controls::FieldResult& result) {
+    const std::optional<Field> field = FindField(result.field);
+    if (!field) {
+        return false;
+    }
+    Paste(*field, result.text);
+    return true;
+}
+
 void MainWindowModel::SetDdeTrigger(std::string_view caption) {
     dde_trigger.caption = std::string(caption);
     if (caption == "1") {

@@ -185,6 +185,11 @@ public:
     ComputedQuantity Computed() const;
     void SetDdeTrigger(std::string_view caption);
 
+    // ---- results of companion windows --------------------------------------------
+    // A companion window's result goes into its box as a paste would, so the box's rules
+    // (MaxLength, twin, clip) apply. False, and nothing changes, for a name that is no box.
+    bool ApplyResult(const controls::FieldResult& result);
+
     // ---- ride and calibration files ----------------------------------------------
     // The current ride file; lbl_file shows it.
     const std::string& RideFilePath() const { return lbl_file.caption; }

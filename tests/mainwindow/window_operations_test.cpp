@@ -162,6 +162,17 @@ TEST_P(WindowOperations, CadenceSetsTheAnimationAndCoastingPicksTheStillFrame) {
     EXPECT_GT(model.cadenceIntervalMs, 0);
 }
 
+TEST_P(WindowOperations, ACompanionResultGoesIntoItsBoxAsAPasteWould) {
+    EXPECT_TRUE(model.ApplyResult({"txt_tyre_circ", N("208.25")}));
+    EXPECT_EQ(Text(Field::txt_tyre_circ), N("208.2"));  // cut to the box's MaxLength
+    EXPECT_TRUE(model.ApplyResult({"txt_mph", N("20")}));
+    EXPECT_EQ(Text(Field::txt_kmh), N("32.19"));  // the twin follows
+
+    const std::string before = Text(Field::txt_CD);
+    EXPECT_FALSE(model.ApplyResult({"txt_nothing", "1"}));
+    EXPECT_EQ(Text(Field::txt_CD), before);
+}
+
 INSTANTIATE_TEST_SUITE_P(Separators, WindowOperations, ::testing::Values('.', ','));
 
 }  // namespace
