@@ -275,9 +275,8 @@ void FormBinder::PressDefaultButton() {
 }
 
 void FormBinder::FocusMoved(QObject* watched, QEvent* event) {
-    const auto entry =
-        std::find_if(focusButtons_.begin(), focusButtons_.end(),
-                     [watched](const auto& pair) { return pair.first == watched; });
+    const auto entry = std::find_if(focusButtons_.begin(), focusButtons_.end(),
+                                    [watched](const auto& pair) { return pair.first == watched; });
     if (entry == focusButtons_.end()) {
         return;
     }
@@ -322,8 +321,8 @@ bool FormBinder::BoxKeyPress(std::size_t index, QLineEdit* edit, QKeyEvent* even
     const std::string text = edit->text().toStdString();
     const core::BoxState state{text, model_.BoxAt(index).maxLength,
                                static_cast<std::size_t>(edit->selectedText().toUcs4().size())};
-    if (core::FilterNumericKey(key, state, model_.DecimalSeparator(), rules.decimal,
-                              rules.minus) == core::KeyVerdict::Pass) {
+    if (core::FilterNumericKey(key, state, model_.DecimalSeparator(), rules.decimal, rules.minus) ==
+        core::KeyVerdict::Pass) {
         return false;
     }
     feedback_.Beep();
@@ -342,7 +341,8 @@ void FormBinder::BoxKeyRelease(std::size_t index, QLineEdit* edit, QKeyEvent* ev
     const QString shown = edit->text();
     const std::size_t caret =
         static_cast<std::size_t>(shown.left(edit->cursorPosition()).toUcs4().size());
-    const core::StrippedText stripped = core::StripInvalidChars(key, shown.toStdString(), caret, model_.DecimalSeparator());
+    const core::StrippedText stripped =
+        core::StripInvalidChars(key, shown.toStdString(), caret, model_.DecimalSeparator());
     if (stripped.beeps == 0) {
         return;
     }

@@ -136,9 +136,8 @@ public:
     // text is in), no key filter.
     void Paste(Field field, std::string_view text) {
         const LengthRule& length = RowOf(field).length;
-        const int maxLength = length.dependsOnSign()
-                                  ? length.For(core::nfnCleanDecimalString(text))
-                                  : Box(field).maxLength;
+        const int maxLength = length.dependsOnSign() ? length.For(core::nfnCleanDecimalString(text))
+                                                     : Box(field).maxLength;
         Assign(field, maxLength > 0
                           ? core::FirstCharacters(text, static_cast<std::size_t>(maxLength))
                           : std::string(text));
@@ -222,8 +221,8 @@ private:
     void FollowTwin(Field edited, const TwinRule<Field>& rule) {
         TextBox& twin = Box(rule.twin);
         if (!twin.changed && core::IsNumberText(Text(edited), DecimalSeparator())) {
-            Assign(rule.twin, core::FormatPattern(rule.convert(Number(Text(edited))),
-                                                  rule.format, DecimalSeparator()));
+            Assign(rule.twin, core::FormatPattern(rule.convert(Number(Text(edited))), rule.format,
+                                                  DecimalSeparator()));
         }
         twin.changed = false;
         // The edited box has had its say; its next edit writes the twin again.

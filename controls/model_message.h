@@ -9,8 +9,7 @@ namespace controls {
 
 // Shows the message (with its buttons, for a question) and returns the answer.
 inline FeedbackAnswer ShowModelMessage(Feedback& feedback, const UiEvent& message) {
-    return feedback.Message(message.text, message.title, message.icon,
-                            message.buttons);
+    return feedback.Message(message.text, message.title, message.icon, message.buttons);
 }
 
 }  // namespace controls

@@ -31,7 +31,8 @@ SpinStepOutcome SpinStepTextBox(std::string_view boxText, float step, std::int32
         text.pop_back();
         outcome.trimmedText = text;
     }
-    const std::string stepText = core::NumberToText(step, decimalSeparator, core::Precision::Single);
+    const std::string stepText =
+        core::NumberToText(step, decimalSeparator, core::Precision::Single);
     if (text.empty() && DecimalsOf(stepText, decimalSeparator) > 0) {
         outcome.newText = stepText;
         return outcome;

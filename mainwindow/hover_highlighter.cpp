@@ -12,8 +12,8 @@
 #include <string>
 
 #include "controls/cls_form_manipulation.h"
-#include "controls/ctl_frame_wrap.h"
 #include "controls/colours.h"
+#include "controls/ctl_frame_wrap.h"
 #include "core/number_text.h"
 #include "mainwindow/clickable_panels.h"
 #include "mainwindow/main_window_model.h"

@@ -15,6 +15,7 @@
 #include <iostream>
 
 #include "controls/cls_form_manipulation.h"
+#include "controls/pointer_picture.h"
 #include "controls/qt_feedback.h"
 #include "controls/qt_file_dialogs.h"
 #include "controls/stream_feedback.h"
@@ -62,7 +63,8 @@ int main(int argc, char* argv[]) {
     const QString resources = QString::fromStdString(paths.folders.resources.string());
 
     {
-        const QString handFile = QDir(resources).filePath(QStringLiteral("HAND.cur"));
+        const QString handFile =
+            QDir(resources).filePath(QLatin1String(controls::kHandPointerFile));
         QPixmap hand(handFile);
         if (hand.isNull()) {
             feedback.Message("Cannot load the pointer picture " + handFile.toStdString(),

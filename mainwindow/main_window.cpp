@@ -441,7 +441,8 @@ bool MainWindow::WatchClick(QObject* watched, QEvent* event, ClickAction action)
         return false;
     }
     const auto* mouse = static_cast<QMouseEvent*>(event);
-    const bool inside = static_cast<QWidget*>(watched)->rect().contains(mouse->position().toPoint());
+    const bool inside =
+        static_cast<QWidget*>(watched)->rect().contains(mouse->position().toPoint());
     const bool clicked = pressedClickable_ == watched && inside;
     pressedClickable_ = nullptr;
     if (clicked) {

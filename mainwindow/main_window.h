@@ -7,21 +7,21 @@
 
 #include <QMainWindow>
 #include <QPointer>
-#include <utility>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "controls/cls_form_manipulation.h"
 #include "controls/feedback.h"
 #include "controls/file_dialogs.h"
+#include "controls/form_binder.h"
 #include "core/decimal_separator.h"
+#include "mainwindow/clickable_panels.h"
 #include "mainwindow/main_window_hooks.h"
 #include "mainwindow/main_window_model.h"
-#include "controls/form_binder.h"
 #include "mainwindow/pointer_pictures.h"
-#include "mainwindow/clickable_panels.h"
 #include "mainwindow/program_paths.h"
 
 class QLabel;

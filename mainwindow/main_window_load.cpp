@@ -30,7 +30,8 @@ void MainWindow::Form_Load(const ProgramPaths& paths,
                            const core::DecimalSeparatorChoice& separator) {
     LoadAnimationFrames(QString::fromStdString(paths.folders.resources.string()));
     const storage::FormPlacement placement = model_.Form_Load(paths, separator);
-    move(storage::PixelsFromTwips(placement.leftTwips), storage::PixelsFromTwips(placement.topTwips));
+    move(storage::PixelsFromTwips(placement.leftTwips),
+         storage::PixelsFromTwips(placement.topTwips));
     loaded_ = true;
     Refresh();
     binder_->PlayEvents();

@@ -195,9 +195,8 @@ MainWindowModel::CycleInputs MainWindowModel::ReadCycleInputs() {
 
 void MainWindowModel::ShowTurboPower(const CycleInputs& in) {
     const core::TurboCalibration& calibration = app_.TurboCalibration;
-    const core::TurboPowerTexts turbo =
-        core::ShowTurboPower(calibration, calibration.isKmh() ? in.kmh : in.mph,
-                            DecimalSeparator());
+    const core::TurboPowerTexts turbo = core::ShowTurboPower(
+        calibration, calibration.isKmh() ? in.kmh : in.mph, DecimalSeparator());
     lbl_turbo_watts.caption = turbo.watts;
     lbl_turbo_hp.caption = turbo.horsepower;
 }
@@ -261,9 +260,8 @@ core::EnergyTexts MainWindowModel::ShowEnergy(const CycleInputs& in, double peda
 }
 
 void MainWindowModel::ShowPowerCaption(float mph) {
-    const std::string speedText =
-        core::DecimalToDot(core::NumberToText(mph, DecimalSeparator(), core::Precision::Single),
-                           DecimalSeparator());
+    const std::string speedText = core::DecimalToDot(
+        core::NumberToText(mph, DecimalSeparator(), core::Precision::Single), DecimalSeparator());
     fra_power.caption =
         "Power Required @ " + std::string(mph >= 0.0f ? " " : "") + speedText + " mph";
 }
@@ -271,8 +269,10 @@ void MainWindowModel::ShowPowerCaption(float mph) {
 void MainWindowModel::ShowDistance(const core::EnergyTexts& energy, float turboWatts) {
     if (!fra_distance.enabled) {
         // Both boxes show the computed distance itself, not one converted from the other.
-        Assign(Field::txt_dist_km, core::FormatPattern(energy.distanceKm, "0.00", DecimalSeparator()));
-        Box(Field::txt_dist_miles).text = core::FormatPattern(energy.distanceMiles, "0.00", DecimalSeparator());
+        Assign(Field::txt_dist_km,
+               core::FormatPattern(energy.distanceKm, "0.00", DecimalSeparator()));
+        Box(Field::txt_dist_miles).text =
+            core::FormatPattern(energy.distanceMiles, "0.00", DecimalSeparator());
         Box(Field::txt_dist_km).changed = false;
         Box(Field::txt_dist_miles).changed = false;
         lbl_dist_km.caption = "km";
@@ -324,7 +324,8 @@ void MainWindowModel::ResolveTimeDistanceSpeed() {
     const double seconds = TimeSeconds();
 
     if (kmh == 0.0 && (hours > 0.0 || minutes > 0.0 || secs > 0.0) && distance > 0.0) {
-        Assign(Field::txt_kmh, core::FormatPattern(distance / (seconds / 3600.0), "0.00", DecimalSeparator()));
+        Assign(Field::txt_kmh,
+               core::FormatPattern(distance / (seconds / 3600.0), "0.00", DecimalSeparator()));
         return;
     }
     if (fra_time.enabled) {
@@ -336,7 +337,8 @@ void MainWindowModel::ResolveTimeDistanceSpeed() {
             Message("Division by zero");
             return;
         }
-        Assign(Field::txt_kmh, core::FormatPattern(distance / (seconds / 3600.0), "0.00", DecimalSeparator()));
+        Assign(Field::txt_kmh,
+               core::FormatPattern(distance / (seconds / 3600.0), "0.00", DecimalSeparator()));
         return;
     }
     if (kmh == 0.0) {

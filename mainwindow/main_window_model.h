@@ -27,13 +27,13 @@
 
 namespace mainwindow {
 
+using controls::kProgramTitle;
 using controls::Label;
 using controls::MessageIcon;
 using controls::Panel;
 using controls::TextBox;
 using controls::UiEvent;
 using controls::UiEvents;
-using controls::kProgramTitle;
 
 // Every text box of the main window, in the order of its rows.
 enum class Field {

@@ -49,6 +49,8 @@ std::span<const MainFieldRow> MainWindowModel::Rows() {
     constexpr std::array<Panel M::*, 2> dynamo{&M::fra_dynamo, nullptr};
     constexpr std::array<Panel M::*, 2> gearing{&M::fra_thrust, nullptr};
 
+    // One row per box reads best as a table.
+    // clang-format off
     static constexpr auto kRows = std::to_array<MainFieldRow>({
         {.field = Field::txt_CD, .name = "txt_CD", .length = {6}, .keys = kDecimalNumber,
          .up = StepWhileShortOf(0.1, 2.0, ".0"), .down = StepWhileShortOf(-0.1, 0.1, ".0"),
@@ -153,6 +155,7 @@ std::span<const MainFieldRow> MainWindowModel::Rows() {
          .keys = kDecimalNumber, .up = StepWhileShortOf(1, 999), .down = StepWhileShortOf(-1, 20),
          .afterStep = thrust, .spin = "spn_crank_length", .panels = gearing},
     });
+    // clang-format on
     static_assert(controls::IsInFieldOrder<MainFieldRow>(kRows));
     return kRows;
 }

@@ -64,7 +64,8 @@ void WriteMainSettings(const std::filesystem::path& ini, const storage::FieldTex
                        const MethodChoices& methods, char decimalSeparator,
                        const storage::FormPlacement& placement) {
     storage::WriteFormPlacement(ini, kMain, "Top", "left", placement);
-    const storage::BoundControls controls{boxTextOf, [&methods](std::string_view field) {
+    const storage::BoundControls controls{boxTextOf,
+                                          [&methods](std::string_view field) {
                                               return field == "opt_method_0" ? methods.airMethod1
                                                                              : methods.kcalMethod1;
                                           },

@@ -20,14 +20,14 @@ class clsFormManipulation;
 namespace mainwindow {
 
 using controls::CustomPointers;
-using controls::LoadedPicture;
-using controls::LoadPointerPicture;
 using controls::kFingerPointerFile;
 using controls::kHandPointerFile;
 using controls::kSpinDown2PointerFile;
 using controls::kSpinDownPointerFile;
 using controls::kSpinUp2PointerFile;
 using controls::kSpinUpPointerFile;
+using controls::LoadedPicture;
+using controls::LoadPointerPicture;
 
 // The spin controls of the main window whose pointers other windows take.
 enum class PointerSource { spn_CD, spn_chainring };

@@ -27,7 +27,9 @@ StartOptionsModel::StartOptionsModel(const core::AppState& app, std::filesystem:
 
 std::span<const StartOptionsRow> StartOptionsModel::Rows() {
     static constexpr auto kRows = std::to_array<StartOptionsRow>({
-        {.field = Field::txt_filename, .name = "txt_filename", .length = {},
+        {.field = Field::txt_filename,
+         .name = "txt_filename",
+         .length = {},
          .keys = controls::kFreeText},
     });
     static_assert(controls::IsInFieldOrder<StartOptionsRow>(kRows));

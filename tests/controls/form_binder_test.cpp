@@ -29,8 +29,12 @@ public:
     explicit TinyForm(const char& separator) : FormModel(separator) {}
     static std::span<const Row> Rows() {
         static constexpr auto kRows = std::to_array<Row>({
-            {.field = Field::txt_speed, .name = "txt_speed", .length = {4},
-             .keys = kDecimalNumber, .up = SpinStep(1, 100), .down = SpinStep(-1, -1),
+            {.field = Field::txt_speed,
+             .name = "txt_speed",
+             .length = {4},
+             .keys = kDecimalNumber,
+             .up = SpinStep(1, 100),
+             .down = SpinStep(-1, -1),
              .afterStep = &TinyForm::Calculate},
             {.field = Field::txt_name, .name = "txt_name", .length = {}, .keys = kFreeText},
         });

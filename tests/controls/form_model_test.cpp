@@ -33,9 +33,15 @@ public:
     int gradientChanges = 0;
 };
 
-double ToKm(double miles) { return miles * 1.609344; }
-double ToMiles(double km) { return km / 1.609344; }
+double ToKm(double miles) {
+    return miles * 1.609344;
+}
+double ToMiles(double km) {
+    return km / 1.609344;
+}
 
+// One row per box reads best as a table.
+// clang-format off
 constexpr auto kRows = std::to_array<Row>({
     {.field = Field::txt_mph, .name = "txt_mph", .length = {6}, .keys = kDecimalNumber,
      .up = SpinStep(1, 100), .down = SpinStep(-1, -1),
@@ -55,6 +61,7 @@ constexpr auto kRows = std::to_array<Row>({
      .down = SpinStep(-1, -1, BelowZero::BecomesZero)},
     {.field = Field::txt_note, .name = "txt_note", .length = {}, .keys = kFreeText},
 });
+// clang-format on
 static_assert(IsInFieldOrder<Row>(kRows));
 
 std::span<const Row> SmallForm::Rows() {
@@ -175,14 +182,10 @@ struct SpinCase {
 
 TEST(SpinStepTextBox, StepsAsTheBoxShowsItsValue) {
     const SpinCase cases[] = {
-        {"5", 1, 100, false, nullptr, "6"},
-        {"5.25", 1, 100, false, nullptr, "6.25"},
-        {"5.", 1, 100, false, "5", "6"},
-        {"", 1, 100, false, nullptr, "1"},
-        {"", 0.5f, 100, false, nullptr, "0.5"},
-        {"2", 0.25f, 100, false, nullptr, "2.25"},
-        {"99", 1, 100, true, nullptr, ""},
-        {"0", -1, -1, true, nullptr, ""},
+        {"5", 1, 100, false, nullptr, "6"},     {"5.25", 1, 100, false, nullptr, "6.25"},
+        {"5.", 1, 100, false, "5", "6"},        {"", 1, 100, false, nullptr, "1"},
+        {"", 0.5f, 100, false, nullptr, "0.5"}, {"2", 0.25f, 100, false, nullptr, "2.25"},
+        {"99", 1, 100, true, nullptr, ""},      {"0", -1, -1, true, nullptr, ""},
         {"-199", -1, -200, true, nullptr, ""},
     };
     for (const char separator : {'.', ','}) {

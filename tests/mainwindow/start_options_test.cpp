@@ -60,7 +60,8 @@ protected:
 
     // Builds the window (as the program does each time it opens it) and runs its load.
     StartOptionsWindow& Open(controls::CustomPointers pointers = {}) {
-        model = std::make_unique<StartOptionsModel>(app, turboIni, lastChosen, [this](const std::string& path) {
+        model = std::make_unique<StartOptionsModel>(
+            app, turboIni, lastChosen, [this](const std::string& path) {
                 loads.push_back({path, feedback.messages.size()});
             });
         window = std::make_unique<StartOptionsWindow>(*model, feedback, dialogs, forms,
@@ -289,12 +290,12 @@ TEST_F(StartOptions, TheLeftButtonAloneDragsTheWindowByItsBackgroundAndLabel) {
 
 TEST_F(StartOptions, ShownModallyLoadedFirstItRunsUntilOk) {
     WriteWhole(turboIni, "/old/default.trb\r\n");
-    model =
-        std::make_unique<StartOptionsModel>(app, turboIni, lastChosen, [this](const std::string& path) {
-            loads.push_back({path, 0});
-        });
-    window =
-        std::make_unique<StartOptionsWindow>(*model, feedback, dialogs, forms, controls::CustomPointers{});
+    model = std::make_unique<StartOptionsModel>(app, turboIni, lastChosen,
+                                                [this](const std::string& path) {
+                                                    loads.push_back({path, 0});
+                                                });
+    window = std::make_unique<StartOptionsWindow>(*model, feedback, dialogs, forms,
+                                                  controls::CustomPointers{});
     QWidget parent;
     parent.setGeometry(100, 100, 800, 600);
     std::string shownWhileOpen;

@@ -64,8 +64,7 @@ TEST(SettingBindings, WritesEveryRowInTableOrderInItsStoredForm) {
                                                                   {"chk_extra", true}};
         const BoundControls controls{
             [&texts](std::string_view field) { return texts.find(field)->second; },
-            [&checked](std::string_view field) { return checked.find(field)->second; },
-            separator};
+            [&checked](std::string_view field) { return checked.find(field)->second; }, separator};
         WriteSettings(ini, "Window", kTable, controls);
 
         const std::vector<std::pair<std::string, std::string>> expected = {
