@@ -38,8 +38,14 @@ Field BoxOf(storage::RideField field) {
 
 }  // namespace
 
-void MainWindowModel::ReadRideFile(const std::string& path) {
+// A file that cannot be read to its end sets nothing: a half-read set-up would mix the
+// new bike's first figures with the old one's last.
+bool MainWindowModel::ReadRideFile(const std::string& path) {
     const storage::RideFileRead read = storage::ReadRideFile(path, app_.DecimalSeparator);
+    if (read.error) {
+        Message(*read.error);
+        return false;
+    }
     for (const auto& [field, text] : read.assignments) {
         if (field == storage::RideField::TyreName) {
             app_.CurrentTyreName = text;
@@ -47,9 +53,7 @@ void MainWindowModel::ReadRideFile(const std::string& path) {
             Assign(BoxOf(field), text);
         }
     }
-    if (read.error) {
-        Message(*read.error);
-    }
+    return true;
 }
 
 storage::RideTexts MainWindowModel::CurrentRideTexts() const {

@@ -92,8 +92,9 @@ void MainWindow::cmd_save_Click() {
     if (!chosen) {
         return;
     }
-    model_.SetRideFilePath(*chosen);
-    model_.WriteRideFile(*chosen);
+    if (model_.WriteRideFile(*chosen)) {
+        model_.SetRideFilePath(*chosen);
+    }
     Refresh();
     binder_->PlayEvents();
 }
@@ -105,9 +106,10 @@ void MainWindow::cmd_load_Click() {
     if (!chosen) {
         return;
     }
-    model_.SetRideFilePath(*chosen);
-    model_.ReadRideFile(*chosen);
-    model_.cmd_calc_Click();
+    if (model_.ReadRideFile(*chosen)) {
+        model_.SetRideFilePath(*chosen);
+        model_.cmd_calc_Click();
+    }
     Refresh();
     binder_->PlayEvents();
 }

@@ -156,12 +156,14 @@ void MainWindowModel::ShowPower(Label& watts, Label& hp, double value, const cha
 
 // The cycle: validate, resolve time, distance and speed, then the trainer power, the
 // losses and the pedal power, the apparent wind, the energy, the caption and the distance.
+// Every figure after the resolving step belongs to the speed and trainer power that this
+// same cycle leaves on screen, so a second press changes nothing.
 void MainWindowModel::cmd_calc_Click() {
     if (calculating_) {
         return;
     }
     calculating_ = true;
-    const CycleInputs in = ReadCycleInputs();
+    CycleInputs in = ReadCycleInputs();
     UpdateCadenceTimer();
     if (!ValidateInputs()) {
         calculating_ = false;
@@ -169,7 +171,10 @@ void MainWindowModel::cmd_calc_Click() {
     }
     hooks_->ShowSlope(in.gradient);
     ResolveTimeDistanceSpeed();
+    in.mph = Single(Text(Field::txt_mph));
+    in.kmh = Single(Text(Field::txt_kmh));
     ShowTurboPower(in);
+    in.turboWatts = Single(lbl_turbo_watts.caption);
     const double pedalWatts = ShowPowers(in);
     const core::EnergyTexts energy = ShowEnergy(in, pedalWatts);
     ShowPowerCaption(in.mph);
@@ -184,7 +189,6 @@ void MainWindowModel::cmd_calc_Click() {
 MainWindowModel::CycleInputs MainWindowModel::ReadCycleInputs() {
     CycleInputs in;
     in.efficiency = Single(Text(Field::txt_t_efficiency));
-    in.turboWatts = Single(lbl_turbo_watts.caption);
     in.calorificEfficiency = Single(Text(Field::txt_cal_efficiency));
     in.restingKcal = Single(Text(Field::txt_resting_kcal));
     in.mph = Single(Text(Field::txt_mph));

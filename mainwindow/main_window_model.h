@@ -194,9 +194,9 @@ public:
     // The current ride file; lbl_file shows it.
     const std::string& RideFilePath() const { return lbl_file.caption; }
     void SetRideFilePath(std::string path) { lbl_file.caption = std::move(path); }
-    // Reads a ride file into the boxes. A failure shows "Error opening " + path; the
-    // fields read before it keep their new texts.
-    void ReadRideFile(const std::string& path);
+    // Reads a ride file into the boxes; true when it was read whole. A file that cannot be
+    // read to its end shows "Error opening " + path and changes no box and no tyre name.
+    bool ReadRideFile(const std::string& path);
     // The set-up a ride file stores, as the boxes show it.
     storage::RideTexts CurrentRideTexts() const;
     // Saves the set-up; a failure shows "Could not save " + path and the reason, and the

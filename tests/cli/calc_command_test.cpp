@@ -242,10 +242,10 @@ TEST_F(CalcFilesTest, AnUnreadableRideFileIsReportedAndTheRunGoesOn) {
     EXPECT_EQ(run.status, cli::kExitFile);
     EXPECT_EQ(run.err, "vantrx-calc: Error opening " + cut + "\n");
     EXPECT_NE(run.out.find("\"messages\": [\"Error opening " + cut + "\"]"), std::string::npos);
-    // The fields before the cut are set, the dynamo is back at 0.55, the rest kept.
-    EXPECT_EQ(JsonValue(run.out, "txt_CD"), "0.85");
+    // A file that cannot be read whole sets nothing: every box keeps its start value.
+    EXPECT_EQ(JsonValue(run.out, "txt_CD"), "1");
     EXPECT_EQ(JsonValue(run.out, "txt_dynamo"), "0.55");
-    EXPECT_EQ(JsonValue(run.out, "txt_t_efficiency"), "97");
+    EXPECT_EQ(JsonValue(run.out, "txt_t_efficiency"), "98.5");
     EXPECT_EQ(JsonValue(run.out, "txt_resting_kcal"), "1.4");
     EXPECT_EQ(JsonValue(run.out, "txt_crank_length"), "170");
 }

@@ -191,7 +191,25 @@ TEST_P(CalculateCycle, ZeroSpeedGivesErrorTextsForDistanceAndThrust) {
     EXPECT_GE(Beeps(), 1);
 }
 
-TEST_P(CalculateCycle, TurboModeBasesEnergyOnThePreviousCyclesTrainerPower) {
+enum class Mode { Road, Turbo };
+
+// Every caption and box text of the window.
+std::vector<std::string> AllFigures(const MainWindowModel& shown) {
+    std::vector<std::string> figures;
+    for (const controls::NamedLabel& label : shown.NamedLabels()) {
+        figures.push_back(std::string(label.name) + "=" + label.label->caption);
+    }
+    for (const controls::NamedPanel& panel : shown.NamedPanels()) {
+        figures.push_back(std::string(panel.name) + "=" + panel.panel->caption);
+    }
+    for (Field field : MainWindowModel::AllFields()) {
+        figures.push_back(std::string(MainWindowModel::FieldName(field)) + "=" +
+                          shown.Box(field).text);
+    }
+    return figures;
+}
+
+TEST_P(CalculateCycle, TurboModeBasesEnergyOnTheTrainerPowerItShows) {
     model.cmd_calorie_source_Click();
     EXPECT_EQ(model.cmd_calorie_source.caption, "Turbo");
     EXPECT_TRUE(app.TurboMode);
@@ -203,19 +221,69 @@ TEST_P(CalculateCycle, TurboModeBasesEnergyOnThePreviousCyclesTrainerPower) {
     // The pedal force follows the trainer power too.
     EXPECT_EQ(model.lbl_thrust_kg.caption, N("13.12 Kg"));
 
-    // Beyond the table the trainer power is out of range: energy per distance fails.
-    Type(Field::txt_mph, "41");
+    // Beyond the table the trainer power is out of range: one press leaves the resting
+    // energy alone and the per-distance figures fail (they used to wait for a second press).
+    Type(Field::txt_mph, "45");
     model.cmd_calc_Click();
     EXPECT_EQ(model.lbl_turbo_watts.caption, "Out of range");
-    model.cmd_calc_Click();
+    EXPECT_EQ(model.lbl_kcal_per_min.caption, N("1.4 kcal/min"));
     EXPECT_EQ(model.lbl_kcal_per_mile.caption, "ERROR kcal/mile");
     EXPECT_EQ(model.lbl_kj_per_km.caption, "ERROR kJ/km");
+
+    // Back in range, the first press bases every energy figure on the power it shows.
+    Type(Field::txt_mph, "20");
+    model.cmd_calc_Click();
+    EXPECT_EQ(model.lbl_turbo_watts.caption, N("161.0 Watts"));
+    const std::vector<std::string> firstPress = AllFigures(model);
+    EXPECT_NE(model.lbl_kcal_per_mile.caption, "ERROR kcal/mile");
+    model.cmd_calc_Click();
+    EXPECT_EQ(AllFigures(model), firstPress);
 
     model.cmd_calorie_source_Click();
     EXPECT_EQ(model.cmd_calorie_source.caption, "Road");
     EXPECT_FALSE(app.TurboMode);
     EXPECT_EQ(model.ModeColour(), kModeBlue);
     EXPECT_TRUE(model.fra_thrust.visible);
+}
+
+TEST_P(CalculateCycle, OnePressShowsEveryFigureForTheSpeedItWorksOut) {
+    struct Case {
+        ComputedQuantity computed;
+        const char* hours;
+        const char* minutes;
+        const char* km;
+        const char* mph;
+        const char* mphAfter;
+    };
+    // Speed computed from 40 km in 1 h 30 min; time computed from 50 km at 20 mph; and the
+    // speed worked out from a distance while the box holds 0.
+    for (const Case& c : {Case{ComputedQuantity::Speed, "1", "30", "40", "32", "16.57"},
+                          Case{ComputedQuantity::Time, "1", "0", "50", "20", "20"},
+                          Case{ComputedQuantity::Distance, "0", "45", "30", "0", "24.85"}}) {
+        for (const Mode mode : {Mode::Road, Mode::Turbo}) {
+            SCOPED_TRACE(std::string(c.mph) + (mode == Mode::Turbo ? " turbo" : " road"));
+            core::AppState caseApp;
+            caseApp.DecimalSeparator = GetParam();
+            MainWindowModel window(caseApp);
+            window.ApplyStartValues(StartValues{});
+            window.cmd_calc_Click();
+            if (mode == Mode::Turbo) {
+                window.cmd_calorie_source_Click();
+            }
+            window.SetComputedQuantity(c.computed);
+            window.TextChanged(Field::txt_mph, N(c.mph));
+            window.TextChanged(Field::txt_hrs, c.hours);
+            window.TextChanged(Field::txt_min, c.minutes);
+            window.TextChanged(Field::txt_dist_km, N(c.km));
+            window.cmd_calc_Click();
+            EXPECT_EQ(window.Box(Field::txt_mph).text, N(c.mphAfter));
+            EXPECT_EQ(window.fra_power.caption,
+                      std::string("Power Required @  ") + c.mphAfter + " mph");
+            const std::vector<std::string> firstPress = AllFigures(window);
+            window.cmd_calc_Click();
+            EXPECT_EQ(AllFigures(window), firstPress);
+        }
+    }
 }
 
 TEST_P(CalculateCycle, NestedCycleReturnsAtOnce) {

@@ -272,6 +272,37 @@ TEST_P(StartUp, ARideSavedAndLoadedComesBackInTheUsersNotation) {
     EXPECT_TRUE(run.feedback.messages.empty());
 }
 
+TEST_P(StartUp, ALoadThatCannotReadTheWholeFileChangesNothing) {
+    ProgramRun run(paths, GetParam());
+    run.Type("txt_area", N("0.45"));
+    run.window->Calculate();
+    run.feedback.Clear();
+    const auto shown = [&run] {
+        std::vector<std::string> texts{run.app.CurrentTyreName, run.model.lbl_file.caption,
+                                       run.model.lbl_pedals_watts.caption};
+        for (Field field : MainWindowModel::AllFields()) {
+            const std::string name(MainWindowModel::FieldName(field));
+            texts.push_back(run.model.Text(field) + "|" +
+                            run.Box(name.c_str())->text().toStdString());
+        }
+        return texts;
+    };
+    const std::vector<std::string> before = shown();
+    // Not a ride file at all, and a ride file cut after its tenth line.
+    const fs::path notes = paths.folders.program / "notes.wnd";
+    WriteWhole(notes, "shopping list\r\nbread, milk\r\n");
+    const fs::path cut = paths.folders.program / "cut.wnd";
+    WriteWhole(cut, "Vantrix 1.1\r\n0.7\r\n0.4\r\n \r\n0.005\r\n82\r\n97\r\n1.3\r\n25\r\n \r\n");
+    for (const fs::path& file : {notes, cut}) {
+        run.dialogs.Choose(file.string());
+        run.window->cmd_load_Click();
+        ASSERT_EQ(run.feedback.messages.size(), 1u);
+        EXPECT_EQ(run.feedback.messages[0].text, "Error opening " + file.string());
+        EXPECT_EQ(shown(), before) << file;
+        run.feedback.Clear();
+    }
+}
+
 TEST_P(StartUp, CancelledDialogsChangeNothingAndAFailedSaveIsReported) {
     ProgramRun run(paths, GetParam());
     run.feedback.Clear();
@@ -287,6 +318,8 @@ TEST_P(StartUp, CancelledDialogsChangeNothingAndAFailedSaveIsReported) {
     EXPECT_EQ(run.feedback.messages[0].text.rfind("Could not save " + nowhere.string(), 0), 0u)
         << run.feedback.messages[0].text;
     EXPECT_FALSE(fs::exists(nowhere));
+    // The ride file on the label is still the one the set-up was last read from or saved to.
+    EXPECT_EQ(run.model.lbl_file.caption, paths.DefaultRideFile().string());
 }
 
 TEST_P(StartUp, SaveIsRefusedWhileAnInputIsInvalid) {
