@@ -40,21 +40,28 @@ bool IsLineEnd(char c) {
 // would otherwise take the name on into the lines below it, so that the name holds a line
 // break and every save writes it out as one more line. Such a line is blanked, and like
 // any other unreadable line it is dropped when the file is saved.
-std::string WithoutUnclosedSectionLines(std::string contents) {
+std::string WithoutUnclosedSectionLines(std::string_view contents) {
+    std::string readable;
+    readable.reserve(contents.size());
     std::size_t lineStart = 0;
     while (lineStart < contents.size()) {
         std::size_t lineEnd = lineStart;
         while (lineEnd < contents.size() && !IsLineEnd(contents[lineEnd])) {
             ++lineEnd;
         }
-        const std::size_t first = contents.find_first_not_of(" \t", lineStart);
-        if (first < lineEnd && contents[first] == '[' && contents.find(']', first) >= lineEnd) {
-            contents.erase(lineStart, lineEnd - lineStart);
-            lineEnd = lineStart;
+        const std::string_view line = contents.substr(lineStart, lineEnd - lineStart);
+        const std::size_t first = line.find_first_not_of(" \t");
+        const bool isUnclosedSection = first != std::string_view::npos && line[first] == '[' &&
+                                       line.find(']', first) == std::string_view::npos;
+        if (!isUnclosedSection) {
+            readable.append(line);
+        }
+        if (lineEnd < contents.size()) {
+            readable.push_back(contents[lineEnd]);
         }
         lineStart = lineEnd + 1;
     }
-    return contents;
+    return readable;
 }
 
 bool Parse(const std::string& contents, CSimpleIniA& ini) {
