@@ -105,6 +105,20 @@ TEST_P(StoredFiles, NoNumberOfARideFileLoadsInExponentForm) {
     }
 }
 
+TEST_P(StoredFiles, ATyreNameWithACommaComesBackWholeFromASavedRideFile) {
+    const auto ride = folder / "tubeless.wnd";
+    app.CurrentTyreName = "700 x 25C, tubeless";
+    ASSERT_TRUE(model.WriteRideFile(ride.string()));
+
+    core::AppState loadedApp;
+    loadedApp.DecimalSeparator = GetParam();
+    MainWindowModel loaded(loadedApp);
+    loaded.ApplyStartValues(StartValues{});
+    loaded.ReadRideFile(ride.string());
+    EXPECT_TRUE(loaded.TakeEvents().empty());
+    EXPECT_EQ(loadedApp.CurrentTyreName, "700 x 25C, tubeless");
+}
+
 INSTANTIATE_TEST_SUITE_P(Separators, StoredFiles, ::testing::Values('.', ','));
 
 }  // namespace
