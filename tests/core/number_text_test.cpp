@@ -114,13 +114,14 @@ TEST(IsNumberText, AcceptsOnlyAWholeNumberInTheUsersNotation) {
     }
 }
 
+struct NumberTextCase {
+    double value;
+    Precision precision;
+    const char* expected;  // with a full stop for the separator
+};
+
 TEST(NumberToText, WritesTheShortestFormWithTheUsersSeparator) {
-    struct Case {
-        double value;
-        Precision precision;
-        const char* expected;
-    };
-    const Case kCases[] = {
+    const NumberTextCase kCases[] = {
         {12.5, Precision::Double, "12.5"},
         {13.0, Precision::Double, "13"},
         {-3.25, Precision::Double, "-3.25"},
@@ -134,7 +135,7 @@ TEST(NumberToText, WritesTheShortestFormWithTheUsersSeparator) {
         {20.0f / 3.0f, Precision::Single, "6.666667"},
     };
     for (char separator : kSeparators) {
-        for (const Case& c : kCases) {
+        for (const NumberTextCase& c : kCases) {
             SCOPED_TRACE(c.expected);
             EXPECT_EQ(core::NumberToText(c.value, separator, c.precision),
                       Localised(c.expected, separator));
@@ -145,12 +146,7 @@ TEST(NumberToText, WritesTheShortestFormWithTheUsersSeparator) {
 // Values whose general form would need an exponent are written out in full; the reader
 // of every box and file gets the same number back from the text.
 TEST(NumberToText, WritesVeryLargeAndSmallValuesAsPlainDecimalsThatReadBack) {
-    struct Case {
-        double value;
-        Precision precision;
-        const char* expected;
-    };
-    const Case kCases[] = {
+    const NumberTextCase kCases[] = {
         {0.00001, Precision::Double, "0.00001"},
         {-0.00001, Precision::Double, "-0.00001"},
         {0.0001, Precision::Double, "0.0001"},
@@ -168,7 +164,7 @@ TEST(NumberToText, WritesVeryLargeAndSmallValuesAsPlainDecimalsThatReadBack) {
         {-3e9f, Precision::Single, "-3000000000"},
     };
     for (char separator : kSeparators) {
-        for (const Case& c : kCases) {
+        for (const NumberTextCase& c : kCases) {
             SCOPED_TRACE(std::string(c.expected) + " with '" + separator + "'");
             const std::string text = core::NumberToText(c.value, separator, c.precision);
             EXPECT_EQ(text, Localised(c.expected, separator));
