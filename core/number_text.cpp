@@ -157,6 +157,47 @@ PatternShape ReadPattern(std::string_view pattern) {
     return shape;
 }
 
+// "[-]d[.ddd]e[+-]xx" written out as a plain decimal with the same significant digits,
+// since no reader of the program's texts knows an exponent (nfnCleanDecimalString takes
+// "1E-05" for 1.05). A text without an exponent comes back as it is.
+std::string WithoutExponent(std::string_view general) {
+    const std::size_t e = general.find('e');
+    if (e == std::string_view::npos) {
+        return std::string(general);
+    }
+    int exponent = 0;
+    const char* exponentText = general.data() + e + 1;
+    if (*exponentText == '+') {
+        ++exponentText;
+    }
+    std::from_chars(exponentText, general.data() + general.size(), exponent);
+    const bool negative = general.front() == '-';
+    std::string digits;
+    for (char c : general.substr(0, e)) {
+        if (IsDigit(c)) {
+            digits.push_back(c);
+        }
+    }
+    // digits = d0 d1 d2 ..., value = d0.d1d2... x 10^exponent
+    std::string text = negative ? "-" : "";
+    if (exponent < 0) {
+        text.append("0.");
+        text.append(static_cast<std::size_t>(-exponent - 1), '0');
+        text.append(digits);
+        return text;
+    }
+    const std::size_t integerDigits = static_cast<std::size_t>(exponent) + 1;
+    if (digits.size() <= integerDigits) {
+        text.append(digits);
+        text.append(integerDigits - digits.size(), '0');
+        return text;
+    }
+    text.append(digits, 0, integerDigits);
+    text.push_back('.');
+    text.append(digits, integerDigits);
+    return text;
+}
+
 }  // namespace
 
 ParsedNumber nfnCleanDecimalStringChecked(std::string_view text) {
@@ -257,12 +298,10 @@ std::string NumberToText(double value, char decimalSeparator, Precision precisio
         result =
             std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
     }
-    std::string text(buffer, result.ptr);
+    std::string text = WithoutExponent(std::string_view(buffer, result.ptr));
     for (char& c : text) {
         if (c == '.') {
             c = decimalSeparator;
-        } else if (c == 'e') {
-            c = 'E';
         }
     }
     return text;

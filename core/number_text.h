@@ -40,7 +40,9 @@ std::string DecimalToDot(std::string_view text, char decimalSeparator);
 bool IsNumberText(std::string_view text, char decimalSeparator);
 
 // The general form: shortest text with at most 15 (single: 7) significant digits, the
-// user's separator, no trailing zeros; an exponent form for very large or small values.
+// user's separator, no trailing zeros. Never an exponent form: a very large or small
+// value is written out in full ("0.00001", "1500000000000000"), so that the text reads
+// back as the same number.
 std::string NumberToText(double value, char decimalSeparator,
                          Precision precision = Precision::Double);
 

@@ -1,7 +1,8 @@
 #pragma once
 
 // Whole-file saves that never leave a half-written file: the contents go to a temporary
-// file beside the target, which is then renamed over it.
+// file beside the target, which is then renamed over it. A save killed before its rename
+// leaves its temporary file behind; the next save of the same file removes it.
 
 #include <filesystem>
 #include <optional>

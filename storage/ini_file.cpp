@@ -32,8 +32,45 @@ std::optional<std::string> LoadContents(const std::filesystem::path& file) {
     return contents;
 }
 
+bool IsLineEnd(char c) {
+    return c == '\r' || c == '\n';
+}
+
+// A line that opens a section name but never closes it is no section header: the parser
+// would otherwise take the name on into the lines below it, so that the name holds a line
+// break and every save writes it out as one more line. Such a line is blanked, and like
+// any other unreadable line it is dropped when the file is saved.
+std::string WithoutUnclosedSectionLines(std::string_view contents) {
+    std::string readable;
+    readable.reserve(contents.size());
+    std::size_t lineStart = 0;
+    while (lineStart < contents.size()) {
+        std::size_t lineEnd = lineStart;
+        while (lineEnd < contents.size() && !IsLineEnd(contents[lineEnd])) {
+            ++lineEnd;
+        }
+        const std::string_view line = contents.substr(lineStart, lineEnd - lineStart);
+        const std::size_t first = line.find_first_not_of(" \t");
+        const bool isUnclosedSection = first != std::string_view::npos && line[first] == '[' &&
+                                       line.find(']', first) == std::string_view::npos;
+        if (!isUnclosedSection) {
+            readable.append(line);
+        }
+        if (lineEnd < contents.size()) {
+            readable.push_back(contents[lineEnd]);
+        }
+        lineStart = lineEnd + 1;
+    }
+    return readable;
+}
+
 bool Parse(const std::string& contents, CSimpleIniA& ini) {
-    return ini.LoadData(contents.data(), contents.size()) >= 0;
+    const std::string readable = WithoutUnclosedSectionLines(contents);
+    return ini.LoadData(readable.data(), readable.size()) >= 0;
+}
+
+bool HoldsLineEnd(std::string_view name) {
+    return name.find_first_of("\r\n") != std::string_view::npos;
 }
 
 std::string CutAndTrim(std::string_view value) {
@@ -61,6 +98,10 @@ std::string ReadIniString(std::string_view section, std::string_view key,
 
 bool WriteIniString(std::string_view section, std::string_view key, std::string_view value,
                     const std::filesystem::path& file) {
+    // A name with a line break would be written as a line of its own.
+    if (HoldsLineEnd(section) || HoldsLineEnd(key)) {
+        return false;
+    }
     // A file that cannot be read is left as it is rather than replaced by one key.
     const std::optional<std::string> contents = LoadContents(file);
     CSimpleIniA ini;

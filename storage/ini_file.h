@@ -2,7 +2,9 @@
 
 // Settings files of the private-profile kind: "[section]" lines and "key=value" lines,
 // names matched without regard to letter case. A read comes back cut to 49 characters and
-// trimmed of spaces; a write keeps every section and key it does not touch. A file over
+// trimmed of spaces; a write keeps every section and key it does not touch. A line that
+// opens a section name without closing it ("[Main" alone) is, like any other line that is
+// neither a section nor a key, ignored by a read and dropped by a write. A file over
 // kMaxStoredFileBytes (storage/bounded_file.h) or holding a zero byte reads as absent, and
 // a write leaves it as it is.
 
@@ -19,7 +21,8 @@ std::string ReadIniString(std::string_view section, std::string_view key,
 
 // Creates the file, section and key as needed, replaces an existing value in place and
 // saves the file whole (temporary file, then rename). False when the file cannot be saved
-// or an existing file cannot be read. Line breaks in the value are written as spaces.
+// or an existing file cannot be read, and when the section or key name holds a line
+// break. Line breaks in the value are written as spaces.
 bool WriteIniString(std::string_view section, std::string_view key, std::string_view value,
                     const std::filesystem::path& file);
 

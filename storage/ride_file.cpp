@@ -110,6 +110,23 @@ std::string OneLine(std::string_view text) {
     return line;
 }
 
+// The tyre name's line. A name with a comma is put in double quotes, since a field that
+// begins with one runs to the next one, commas and all. Inside those quotes a double quote
+// would end the field early, so each is written as an apostrophe. A name without a comma
+// is written as it is.
+std::string TyreNameLine(std::string_view name) {
+    std::string line = OneLine(name);
+    if (line.find(',') == std::string::npos) {
+        return line;
+    }
+    for (char& c : line) {
+        if (c == '"') {
+            c = '\'';
+        }
+    }
+    return '"' + line + '"';
+}
+
 }  // namespace
 
 RideFileRead ReadRideFile(const std::filesystem::path& file, char decimalSeparator) {
@@ -150,7 +167,7 @@ std::string FormatRideFile(const RideTexts& texts, char decimalSeparator) {
     number(texts.dynamo);
     number(texts.crankLength);
     number(texts.tyreCircumference);
-    line(texts.tyreName);
+    line(TyreNameLine(texts.tyreName));
     for (int i = 0; i < 4; ++i) {
         line(" 0 ");
     }

@@ -46,12 +46,13 @@ struct RideTexts {
 
 // The 20 lines of the current version, number fields with the user's separator turned
 // into a full stop. A line break inside a text is written as a space, so that every field
-// keeps its line.
+// keeps its line. A tyre name with a comma is written in double quotes, with each double
+// quote of it written as an apostrophe, so that it reads back whole.
 std::string FormatRideFile(const RideTexts& texts, char decimalSeparator);
 
 // Saves FormatRideFile whole; on failure "Could not save " + path + the system's reason,
 // and the old file is untouched.
-std::optional<std::string> WriteRideFile(const std::filesystem::path& file,
-                                         const RideTexts& texts, char decimalSeparator);
+std::optional<std::string> WriteRideFile(const std::filesystem::path& file, const RideTexts& texts,
+                                         char decimalSeparator);
 
 }  // namespace storage

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "core/decimal_separator.h"
@@ -112,13 +114,14 @@ TEST(IsNumberText, AcceptsOnlyAWholeNumberInTheUsersNotation) {
     }
 }
 
+struct NumberTextCase {
+    double value;
+    Precision precision;
+    const char* expected;  // with a full stop for the separator
+};
+
 TEST(NumberToText, WritesTheShortestFormWithTheUsersSeparator) {
-    struct Case {
-        double value;
-        Precision precision;
-        const char* expected;
-    };
-    const Case kCases[] = {
+    const NumberTextCase kCases[] = {
         {12.5, Precision::Double, "12.5"},
         {13.0, Precision::Double, "13"},
         {-3.25, Precision::Double, "-3.25"},
@@ -132,10 +135,64 @@ TEST(NumberToText, WritesTheShortestFormWithTheUsersSeparator) {
         {20.0f / 3.0f, Precision::Single, "6.666667"},
     };
     for (char separator : kSeparators) {
-        for (const Case& c : kCases) {
+        for (const NumberTextCase& c : kCases) {
             SCOPED_TRACE(c.expected);
             EXPECT_EQ(core::NumberToText(c.value, separator, c.precision),
                       Localised(c.expected, separator));
+        }
+    }
+}
+
+// Values whose general form would need an exponent are written out in full; the reader
+// of every box and file gets the same number back from the text.
+TEST(NumberToText, WritesVeryLargeAndSmallValuesAsPlainDecimalsThatReadBack) {
+    const NumberTextCase kCases[] = {
+        {0.00001, Precision::Double, "0.00001"},
+        {-0.00001, Precision::Double, "-0.00001"},
+        {0.0001, Precision::Double, "0.0001"},
+        {1e-7, Precision::Double, "0.0000001"},
+        {-2.5e-9, Precision::Double, "-0.0000000025"},
+        {1.23456789012345e-7, Precision::Double, "0.000000123456789012345"},
+        {1.5e15, Precision::Double, "1500000000000000"},
+        {-1.5e15, Precision::Double, "-1500000000000000"},
+        {999999999999999.0, Precision::Double, "999999999999999"},
+        {1e15, Precision::Double, "1000000000000000"},
+        {1.23456789012345e20, Precision::Double, "123456789012345000000"},
+        {0.00001f, Precision::Single, "0.00001"},
+        {-2.5e-6f, Precision::Single, "-0.0000025"},
+        {12345678.0f, Precision::Single, "12345680"},
+        {-3e9f, Precision::Single, "-3000000000"},
+    };
+    for (char separator : kSeparators) {
+        for (const NumberTextCase& c : kCases) {
+            SCOPED_TRACE(std::string(c.expected) + " with '" + separator + "'");
+            const std::string text = core::NumberToText(c.value, separator, c.precision);
+            EXPECT_EQ(text, Localised(c.expected, separator));
+            const double read = core::nfnCleanDecimalString(text);
+            if (c.precision == Precision::Single) {
+                // A single shows seven significant digits, and reads back as them.
+                EXPECT_NEAR(read, c.value, std::fabs(c.value) * 5e-7);
+            } else {
+                EXPECT_EQ(read, c.value);
+            }
+            EXPECT_EQ(core::NumberToText(read, separator, c.precision), text);
+        }
+    }
+}
+
+TEST(NumberToText, EveryMagnitudeRoundTripsThroughTheBoxReaderWithoutAnExponent) {
+    for (char separator : kSeparators) {
+        for (int power = -30; power <= 30; ++power) {
+            for (const char* mantissa : {"1", "-1", "2.5", "-9.87654321", "1.23456789012345"}) {
+                const std::string written = std::string(mantissa) + "e" + std::to_string(power);
+                const double value = std::strtod(written.c_str(), nullptr);
+                SCOPED_TRACE(written + " with '" + separator + "'");
+                const std::string text = core::NumberToText(value, separator);
+                EXPECT_EQ(text.find_first_of("eE"), std::string::npos) << text;
+                EXPECT_EQ(core::nfnCleanDecimalString(text), value) << text;
+                EXPECT_EQ(core::nfnCleanDecimalString(core::DecimalToDot(text, separator)), value)
+                    << text;
+            }
         }
     }
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "storage/form_placement.h"
@@ -89,6 +91,73 @@ TEST(IniFile, AValueWithALineBreakStaysOneValue) {
     ASSERT_TRUE(WriteIniString("Graph", "title", "one\r\n[Main]\nTop=9", ini));
     EXPECT_EQ(ReadIniString("Graph", "title", "", ini), "one  [Main] Top=9");
     EXPECT_EQ(ReadIniString("Main", "Top", "0", ini), "0");
+}
+
+// Every line that starts a section also ends it, so no section name runs on into the
+// lines below.
+void ExpectEverySectionLineClosed(const std::string& text) {
+    std::size_t begin = 0;
+    while (begin < text.size()) {
+        const std::size_t end = std::min(text.find_first_of("\r\n", begin), text.size());
+        const std::string line = text.substr(begin, end - begin);
+        if (!line.empty() && line.front() == '[') {
+            EXPECT_EQ(line.back(), ']') << line;
+        }
+        begin = end + 1;
+    }
+}
+
+TEST(IniFile, AnUnclosedSectionLineIsIgnoredAndRepeatedWritesKeepTheFileSize) {
+    struct Case {
+        const char* name;
+        const char* bytes;
+        const char* graphMax;  // what "Graph" "max" reads before any write
+    };
+    const Case kCases[] = {
+        {"line feeds", "[Main\nTop=1200\nleft=3000\n", "<absent>"},
+        {"CR LF", "[Main\r\nTop=1200\r\nleft=3000\r\n", "<absent>"},
+        {"lone CR", "[Main\rTop=1200\rleft=3000\r", "<absent>"},
+        {"indented, no last line end", "  [Main\nTop=1200\nleft=3000", "<absent>"},
+        // The keys under the unreadable line stay with the section before it.
+        {"after a section", "[Graph]\nmax=45\n[Main\nTop=1200\n", "45"},
+        {"bracket on a later line", "[Graph]\nmax=45\n[Main\nTop=]\n", "45"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const auto ini = folder / "vantrx.ini";
+        WriteBytes(ini, c.bytes);
+        EXPECT_EQ(ReadIniString("Graph", "max", "<absent>", ini), c.graphMax);
+
+        std::uintmax_t firstSize = 0;
+        for (int exit = 0; exit < 3; ++exit) {
+            ASSERT_TRUE(WriteIniString("Main", "Top", "1500", ini));
+            ASSERT_TRUE(WriteIniString("Main", "left", "300", ini));
+            ASSERT_TRUE(WriteIniString("Graph", "max", "40", ini));
+            const std::uintmax_t size = std::filesystem::file_size(ini);
+            if (exit == 0) {
+                firstSize = size;
+            }
+            EXPECT_EQ(size, firstSize) << "write " << exit;
+        }
+        const std::string text = ReadBytes(ini);
+        ExpectEverySectionLineClosed(text);
+        EXPECT_EQ(Occurrences(text, "[Main]"), 1u);
+        EXPECT_EQ(Occurrences(text, "[Main\n"), 0u);
+        EXPECT_EQ(ReadIniString("Main", "Top", "0", ini), "1500");
+        EXPECT_EQ(ReadIniString("Main", "left", "0", ini), "300");
+        EXPECT_EQ(ReadIniString("Graph", "max", "0", ini), "40");
+    }
+}
+
+TEST(IniFile, ASectionOrKeyNameWithALineBreakIsRefused) {
+    TempFolder folder;
+    const auto ini = folder / "vantrx.ini";
+    const std::string before = "[Main]\r\nTop=5\r\n";
+    WriteBytes(ini, before);
+    EXPECT_FALSE(WriteIniString("Main\nTop", "x", "1", ini));
+    EXPECT_FALSE(WriteIniString("Main", "Top\r\n[Other]", "1", ini));
+    EXPECT_EQ(ReadBytes(ini), before);
 }
 
 TEST(IniFile, AFileThatIsNoIniFileReadsAsAbsentAndIsNotReplaced) {

@@ -159,6 +159,39 @@ TEST_P(RideFileTest, WrittenAndReadBackGivesTheSameTexts) {
     EXPECT_EQ(read.assignments, expected);
 }
 
+TEST_P(RideFileTest, ATyreNameIsSavedSoThatItReadsBackWhole) {
+    struct Case {
+        const char* name;
+        const char* line;      // line 16 of the file
+        const char* readBack;  // the name a load gives
+    };
+    const Case kCases[] = {
+        // Without a comma a name is written as it is.
+        {"700 x 25C", "700 x 25C", "700 x 25C"},
+        {"", "", ""},
+        {"Conti \"GP\" 25", "Conti \"GP\" 25", "Conti \"GP\" 25"},
+        // With one, in double quotes, spaces and commas kept.
+        {"700 x 25C, tubeless", "\"700 x 25C, tubeless\"", "700 x 25C, tubeless"},
+        {",28-622,", "\",28-622,\"", ",28-622,"},
+        {"  25-622 , slick  ", "\"  25-622 , slick  \"", "  25-622 , slick  "},
+        // A double quote cannot stand inside the quotes: it becomes an apostrophe.
+        {"700 x 25C, \"tubeless\"", "\"700 x 25C, 'tubeless'\"", "700 x 25C, 'tubeless'"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        storage::RideTexts texts{"1",  "0.5",  "0.004", "75",    "98.5", "1.4",
+                                 "28", "0.55", "170",   "211.5", c.name};
+        ASSERT_EQ(storage::WriteRideFile(file_, texts, GetParam()), std::nullopt);
+        std::vector<std::string> lines = {
+            "Vantrix 1.1", "1", "0.5",  " ",   "0.004", "75",   "98.5", "1.4", "28",  " ",
+            " ",           " ", "0.55", "170", "211.5", c.line, " 0 ",  " 0 ", " 0 ", " 0 "};
+        EXPECT_EQ(ReadBytes(file_), Lines(lines));
+        const storage::RideFileRead read = storage::ReadRideFile(file_, GetParam());
+        EXPECT_FALSE(read.error);
+        EXPECT_EQ(read.assignments.back(), std::pair(RideField::TyreName, std::string(c.readBack)));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Separators, RideFileTest, ::testing::ValuesIn(core_test::kSeparators));
 
 TEST(RideFileFormat, ALineBreakInsideAFieldCannotMoveTheLinesAfterIt) {
