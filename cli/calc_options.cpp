@@ -1,6 +1,7 @@
 #include "cli/calc_options.h"
 
 #include <CLI/CLI.hpp>
+#include <functional>
 #include <ostream>
 #include <sstream>
 #include <utility>
@@ -62,7 +63,7 @@ OrderedOption ComputedOption(const std::string& quantity) {
                                               : ComputedQuantity::Distance};
 }
 
-// One character that cannot start or be part of a number's digits.
+// A decimal separator: one character that is neither a digit nor a minus.
 const CLI::Validator kSeparatorCharacter(
     [](const std::string& text) -> std::string {
         if (text.size() == 1 && !(text[0] >= '0' && text[0] <= '9') && text[0] != '-') {
@@ -85,53 +86,48 @@ ParsedOptions ParseCalcOptions(const std::vector<std::string>& args, std::ostrea
     app.footer(BoxesAndExitStatuses());
 
     // Each of these runs as it is read, so they keep their command-line order.
-    auto inOrder = [&options](OrderedOption option) {
-        options.ordered.push_back(std::move(option));
+    auto inOrder = [&app, &options](const char* name, const char* valueText,
+                                    const char* description,
+                                    std::function<OrderedOption(const std::string&)> option) {
+        return app
+            .add_option_function<std::string>(
+                name,
+                [&options, option](const std::string& value) {
+                    options.ordered.push_back(option(value));
+                },
+                description)
+            ->option_text(valueText)
+            ->trigger_on_parse();
     };
     using Kind = OrderedOption::Kind;
-    app.add_option_function<std::string>(
-           "--set", [&](const std::string& assignment) { inOrder(SetOption(assignment)); },
-           "Put TEXT into the box NAME, as the window would keep it")
-        ->option_text("NAME=TEXT")
-        ->trigger_on_parse();
-    app.add_option_function<std::string>(
-           "--computed", [&](const std::string& quantity) { inOrder(ComputedOption(quantity)); },
-           "Work this quantity out from the other two (default distance)")
-        ->check(CLI::IsMember({"time", "speed", "distance"}))
-        ->option_text("time|speed|distance")
-        ->trigger_on_parse();
-    app.add_option_function<std::string>(
-           "--energy-method",
-           [&](const std::string& method) {
-               inOrder({.kind = Kind::EnergyMethod, .method = method == "1" ? 1 : 2});
-           },
-           "Energy by calorific efficiency (1, default) or per watt (2)")
-        ->check(CLI::IsMember({"1", "2"}))
-        ->option_text("1|2")
-        ->trigger_on_parse();
-    app.add_option_function<std::string>(
-           "--air-method",
-           [&](const std::string& method) {
-               inOrder({.kind = Kind::AirMethod, .method = method == "1" ? 1 : 2});
-           },
-           "Press \"Air Density ->\" with Method 1 (with humidity) or 2")
-        ->check(CLI::IsMember({"1", "2"}))
-        ->option_text("1|2")
-        ->trigger_on_parse();
+    auto method = [](Kind kind) {
+        return [kind](const std::string& number) {
+            return OrderedOption{.kind = kind, .method = number == "1" ? 1 : 2};
+        };
+    };
+    auto file = [](Kind kind) {
+        return
+            [kind](const std::string& path) { return OrderedOption{.kind = kind, .text = path}; };
+    };
+    inOrder("--set", "NAME=TEXT", "Put TEXT into the box NAME, as the window would keep it",
+            SetOption);
+    inOrder("--computed", "time|speed|distance",
+            "Work this quantity out from the other two (default distance)", ComputedOption)
+        ->check(CLI::IsMember({"time", "speed", "distance"}));
+    inOrder("--energy-method", "1|2", "Energy by calorific efficiency (1, default) or per watt (2)",
+            method(Kind::EnergyMethod))
+        ->check(CLI::IsMember({"1", "2"}));
+    inOrder("--air-method", "1|2", "Press \"Air Density ->\" with Method 1 (with humidity) or 2",
+            method(Kind::AirMethod))
+        ->check(CLI::IsMember({"1", "2"}));
     app.add_flag_callback(
-           "--dynamo", [&] { inOrder({.kind = Kind::Dynamo}); }, "Engage the dynamo")
+           "--dynamo", [&options] { options.ordered.push_back({.kind = Kind::Dynamo}); },
+           "Engage the dynamo")
         ->trigger_on_parse();
-    app.add_option_function<std::string>(
-           "--ride", [&](const std::string& file) { inOrder({.kind = Kind::Ride, .text = file}); },
-           "Load a ride file (.wnd), as the window's Load does")
-        ->option_text("FILE")
-        ->trigger_on_parse();
-    app.add_option_function<std::string>(
-           "--calibration",
-           [&](const std::string& file) { inOrder({.kind = Kind::Calibration, .text = file}); },
-           "Load a turbo trainer calibration file (.trb)")
-        ->option_text("FILE")
-        ->trigger_on_parse();
+    inOrder("--ride", "FILE", "Load a ride file (.wnd), as the window's Load does",
+            file(Kind::Ride));
+    inOrder("--calibration", "FILE", "Load a turbo trainer calibration file (.trb)",
+            file(Kind::Calibration));
 
     bool noDefaultRide = false;
     app.add_flag("--no-default-ride", noDefaultRide,
