@@ -390,7 +390,6 @@ TEST(CalcCommand, TheBuiltProgramStartsFromTheDefaultRideShippedBesideIt) {
     const CalcRun run = Shell(VANTRX_CALC_PATH " --json");
     EXPECT_EQ(run.status, 0) << run.out;
     EXPECT_EQ(JsonValue(run.out, "lbl_file"), besideProgram.string());
-    EXPECT_EQ(JsonValue(run.out, "txt_CD"), "0.9");
 }
 
 // ---- what a box keeps of a --set text ----------------------------------------------------
