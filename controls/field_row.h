@@ -1,9 +1,10 @@
 #pragma once
 
 // One row per box of a window says everything the form machinery needs about it: its
-// control name, how long its text may be, which keys it takes, how its spin control and
-// arrow keys step it, the twin box that follows it in another unit, the value it is
-// clipped to, the panels it lives in, and what the window runs after a step or a change.
+// control name and unit, how long its text may be, which keys it takes, how its spin
+// control and arrow keys step it, the twin box that follows it in another unit, the value
+// it is clipped to, the panels it lives in, and what the window runs after a step or a
+// change.
 
 #include <array>
 #include <cstddef>
@@ -94,6 +95,7 @@ template <class Field, class Model>
 struct FieldRow {
     Field field;
     std::string_view name;
+    std::string_view unit{};  // of the value the box holds; empty: a pure number
     LengthRule length;
     KeyRules keys;
     StepRule up{};

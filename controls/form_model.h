@@ -24,6 +24,14 @@
 
 namespace controls {
 
+// What a box made of a text put into it: the text as given and the text the box holds
+// afterwards (after its cut, key rules and change rules).
+struct EntryOutcome {
+    std::string given;
+    std::string kept;
+    bool isChanged() const { return kept != given; }
+};
+
 // What a view's binder sees of any window model: its boxes by index and name, its labels
 // and panels by name, the operations a box's widgets run, and the events.
 class FormModelBase {
@@ -56,6 +64,10 @@ public:
     char DecimalSeparator() const { return decimalSeparator_; }
 
 protected:
+    // What typing a text into a box with these key rules would leave of it: the characters
+    // its key filter refuses (a letter, a second separator, a second minus) are dropped,
+    // then the key-up clean runs where the box has one. No length limit applies here.
+    std::string TextTheKeysTake(std::string_view text, const KeyRules& rules) const;
     // The number a text means; an unreadable one is reported and counts as 0.
     double Number(std::string_view text);
     // The same as a single; a value beyond single precision is held as the largest single.
@@ -132,15 +144,22 @@ public:
     // ---- edits and steps ---------------------------------------------------------------
     // A box's text has changed (typed, pasted or assigned): its change rules run.
     void TextChanged(Field field, std::string_view text) { Assign(field, std::string(text)); }
-    // Text put in as a paste would: cut to the box's MaxLength (the one it has once the
-    // text is in), no key filter.
-    void Paste(Field field, std::string_view text) {
-        const LengthRule& length = RowOf(field).length;
-        const int maxLength = length.dependsOnSign() ? length.For(core::nfnCleanDecimalString(text))
-                                                     : Box(field).maxLength;
+    // Text put in as a paste would, over the box's whole text: cut to the MaxLength the box
+    // has at that moment, whatever the pasted text's own sign would give it; no key filter.
+    EntryOutcome Paste(Field field, std::string_view text) {
+        const int maxLength = Box(field).maxLength;
         Assign(field, maxLength > 0
                           ? core::FirstCharacters(text, static_cast<std::size_t>(maxLength))
                           : std::string(text));
+        return {std::string(text), Text(field)};
+    }
+    // Text entered from outside the window: what the box's keys take of it, put in as a
+    // paste. The outcome tells the caller when the box kept another text than the one
+    // given: where typing it into the window would have beeped.
+    EntryOutcome EnterText(Field field, std::string_view text) {
+        EntryOutcome outcome = Paste(field, TextTheKeysTake(text, RowOf(field).keys));
+        outcome.given = std::string(text);
+        return outcome;
     }
     // The up and down steps of a box (spin control halves and arrow keys), each followed by
     // the row's step action.

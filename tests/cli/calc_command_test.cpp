@@ -1,31 +1,65 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "cli/calc_command.h"
+#include "mainwindow/main_window_model.h"
 #include "tests/core/separators.h"
 #include "tests/storage/temp_folder.h"
 
 namespace {
 
+using Json = nlohmann::ordered_json;
+using mainwindow::MainWindowModel;
+
 struct CalcRun {
     int status = -1;
     std::string out;
     std::string err;
+    Json Document() const { return Json::parse(out); }
 };
 
-CalcRun Calc(std::vector<std::string> args) {
+CalcRun CalcIn(const std::string& programFolder, const std::vector<std::string>& args) {
     std::ostringstream out;
     std::ostringstream err;
     CalcRun run;
-    run.status = cli::RunCalcCommand(args, "/opt/vantrx/", out, err);
+    run.status = cli::RunCalcCommand(args, programFolder, out, err);
     run.out = out.str();
     run.err = err.str();
+    return run;
+}
+
+// A program folder without a default ride: the runs start from the first-start values,
+// whatever folder the tests run in.
+const std::string& FolderWithoutDefaultRide() {
+    static const storage_test::TempFolder folder;
+    static const std::string path = folder.path().string() + "/";
+    return path;
+}
+
+CalcRun Calc(const std::vector<std::string>& args) {
+    return CalcIn(FolderWithoutDefaultRide(), args);
+}
+
+// What a program started from the shell prints on both streams, and its status.
+CalcRun Shell(const std::string& command) {
+    std::array<char, 4096> buffer{};
+    CalcRun run;
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+    if (pipe == nullptr) {
+        return run;
+    }
+    while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) {
+        run.out += buffer.data();
+    }
+    run.status = pclose(pipe);
     return run;
 }
 
@@ -53,7 +87,8 @@ TEST(CalcCommand, WorkedRideMatchesTheWindowsTexts) {
     EXPECT_EQ(JsonValue(run.out, "lbl_drag_watts"), "109.5 watts");
     EXPECT_EQ(JsonValue(run.out, "txt_kmh"), "32.19");
     EXPECT_EQ(JsonValue(run.out, "error"), "null");
-    EXPECT_EQ(JsonValue(run.out, "lbl_file"), "/opt/vantrx/default.wnd");
+    // No ride file lies beside the program, so none is named.
+    EXPECT_EQ(JsonValue(run.out, "lbl_file"), "");
 }
 
 TEST(CalcCommand, StartUpDefaultsAre35MphForOneHour) {
@@ -88,9 +123,9 @@ TEST(CalcCommand, ValidationMessageExitsWithTwoAndNamesTheBox) {
     const CalcRun run = Calc({"--json", "--set", "txt_CD=0"});
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err, "Must enter a number larger than zero\n");
-    EXPECT_NE(run.out.find("\"error\": {\"message\": \"Must enter a number larger than zero\", "
-                           "\"field\": \"txt_CD\"}"),
-              std::string::npos);
+    // The error is an object of the JSON document, however the writer lays it out.
+    EXPECT_EQ(run.Document()["error"],
+              Json({{"message", "Must enter a number larger than zero"}, {"field", "txt_CD"}}));
 }
 
 TEST(CalcCommand, UsageErrorsNameTheBadOption) {
@@ -106,6 +141,8 @@ TEST(CalcCommand, UsageErrorsNameTheBadOption) {
         {{"--whatever"}, "--whatever"},
         {{"--ride"}, "--ride"},
         {{"--calibration"}, "--calibration"},
+        {{"stray"}, "stray"},
+        {{"--set", "=5"}, "--set"},
     };
     for (const auto& [args, named] : cases) {
         const CalcRun run = Calc(args);
@@ -173,15 +210,9 @@ TEST(CalcCommand, DefaultReportShowsThePanels) {
 }
 
 TEST(CalcCommand, InstalledProgramRunsFromTheShell) {
-    std::array<char, 4096> buffer{};
-    std::string output;
-    FILE* pipe = popen(VANTRX_CALC_PATH " --json --set txt_mph=20 2>&1", "r");
-    ASSERT_NE(pipe, nullptr);
-    while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) {
-        output += buffer.data();
-    }
-    EXPECT_EQ(pclose(pipe), 0);
-    EXPECT_EQ(JsonValue(output, "fra_power"), "Power Required @  20 mph");
+    const CalcRun run = Shell(VANTRX_CALC_PATH " --json --set txt_mph=20");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(JsonValue(run.out, "fra_power"), "Power Required @  20 mph");
 }
 
 // Files the options load, each test in a folder of its own.
@@ -241,7 +272,9 @@ TEST_F(CalcFilesTest, AnUnreadableRideFileIsReportedAndTheRunGoesOn) {
     const CalcRun run = Calc({"--json", "--ride", cut});
     EXPECT_EQ(run.status, cli::kExitFile);
     EXPECT_EQ(run.err, "vantrx-calc: Error opening " + cut + "\n");
-    EXPECT_NE(run.out.find("\"messages\": [\"Error opening " + cut + "\"]"), std::string::npos);
+    // The messages are an array of the JSON document, however the writer lays it out.
+    EXPECT_EQ(run.Document()["messages"], Json::array({"Error opening " + cut}));
+    EXPECT_EQ(JsonValue(run.out, "lbl_file"), "");
     // A file that cannot be read whole sets nothing: every box keeps its start value.
     EXPECT_EQ(JsonValue(run.out, "txt_CD"), "1");
     EXPECT_EQ(JsonValue(run.out, "txt_dynamo"), "0.55");
@@ -271,6 +304,283 @@ TEST_F(CalcFilesTest, ABadCalibrationFileKeepsTheOldOne) {
     EXPECT_EQ(JsonValue(run.out, "fra_turbo"), "Kingcycle");
     EXPECT_EQ(JsonValue(run.out, "lbl_turbo_watts"), "550.0 Watts");
     EXPECT_EQ(JsonValue(run.out, "beeps"), "1");
+}
+
+// ---- the start: a first start's values, then the default ride beside the program ----------
+
+// A ride file of the current version whose drag coefficient is the given text.
+std::string RideWithDrag(const std::string& drag) {
+    std::string ride = kRide;
+    return ride.replace(ride.find("0.85"), 4, drag);
+}
+
+TEST_F(CalcFilesTest, StartsFromTheDefaultRideBesideTheProgramAndNamesTheRideRead) {
+    const std::string folder = folder_.path().string() + "/";
+    const std::string defaultRide = Write("default.wnd", kRide);
+    const std::string other = Write("other.wnd", RideWithDrag("0.7"));
+    const std::string cut = Write("cut.wnd", std::string(kRide).substr(0, 40));
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        const char* drag;
+        std::string file;
+    };
+    const Case cases[] = {
+        {{}, 0, "0.85", defaultRide},
+        {{"--no-default-ride"}, 0, "1", ""},
+        {{"--ride", other}, 0, "0.7", other},
+        // A ride that cannot be read whole changes nothing, so the default one stays named.
+        {{"--ride", cut}, cli::kExitFile, "0.85", defaultRide},
+        {{"--no-default-ride", "--ride", cut}, cli::kExitFile, "1", ""},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = c.args;
+        args.push_back("--json");
+        const CalcRun run = CalcIn(folder, args);
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        EXPECT_EQ(run.status, c.status) << run.err;
+        EXPECT_EQ(JsonValue(run.out, "txt_CD"), c.drag);
+        EXPECT_EQ(JsonValue(run.out, "lbl_file"), c.file);
+    }
+}
+
+TEST_F(CalcFilesTest, AnUnreadableDefaultRideIsReportedAndTheFirstStartValuesStay) {
+    const std::string defaultRide = Write("default.wnd", std::string(kRide).substr(0, 40));
+    const CalcRun run = CalcIn(folder_.path().string() + "/", {"--json"});
+    EXPECT_EQ(run.status, cli::kExitFile);
+    EXPECT_EQ(run.err, "vantrx-calc: Error opening " + defaultRide + "\n");
+    EXPECT_EQ(JsonValue(run.out, "txt_CD"), "1");
+    EXPECT_EQ(JsonValue(run.out, "lbl_file"), "");
+}
+
+TEST_F(CalcFilesTest, GivesTheFiguresOfAFreshlyStartedWindow) {
+    storage_test::WriteBytes(folder_ / "default.wnd",
+                             storage_test::ReadBytes(VANTRIX_SHIPPED_DEFAULT_RIDE));
+    for (const char separator : core_test::kSeparators) {
+        core::AppState app;
+        MainWindowModel window(app);
+        window.Form_Load(mainwindow::ProgramPaths{{folder_.path(), folder_.path(), folder_.path()}},
+                         core::DecimalSeparatorChoice{separator, {}});
+        const CalcRun run = CalcIn(folder_.path().string() + "/",
+                                   {"--json", "--decimal", std::string(1, separator)});
+        ASSERT_EQ(run.status, 0) << run.err;
+        const Json shown = run.Document();
+        for (const mainwindow::Field field : MainWindowModel::AllFields()) {
+            const std::string name(MainWindowModel::FieldName(field));
+            EXPECT_EQ(shown[name], window.Text(field)) << name << " with " << separator;
+        }
+        for (const auto& [name, label] : window.NamedLabels()) {
+            if (shown.contains(name) && name != "lblFreeWheelingIndicator") {
+                EXPECT_EQ(shown[std::string(name)], label->caption)
+                    << name << " with " << separator;
+            }
+        }
+        EXPECT_EQ(shown["lblFreeWheelingIndicator"], window.lblFreeWheelingIndicator.visible);
+        EXPECT_EQ(shown["fra_power"], window.fra_power.caption);
+        EXPECT_EQ(shown["fra_turbo"], window.fra_turbo.caption);
+        EXPECT_EQ(shown["CurrentTyreName"], app.CurrentTyreName);
+    }
+}
+
+TEST(CalcCommand, TheBuiltProgramStartsFromTheDefaultRideShippedBesideIt) {
+    const std::filesystem::path besideProgram =
+        std::filesystem::path(VANTRX_CALC_PATH).parent_path() / "default.wnd";
+    EXPECT_EQ(storage_test::ReadBytes(besideProgram),
+              storage_test::ReadBytes(VANTRIX_SHIPPED_DEFAULT_RIDE));
+    const CalcRun run = Shell(VANTRX_CALC_PATH " --json");
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(JsonValue(run.out, "lbl_file"), besideProgram.string());
+}
+
+// ---- what a box keeps of a --set text ----------------------------------------------------
+
+struct EntryCase {
+    std::vector<std::string> sets;
+    const char* box;
+    const char* kept;
+    const char* warning;  // after "vantrx-calc: warning: "; empty: none
+};
+
+TEST(CalcCommand, ABoxThatDoesNotKeepASetTextAsGivenIsWarnedAbout) {
+    const EntryCase cases[] = {
+        {{"txt_mph=20.5"}, "txt_mph", "20.5", ""},
+        {{"txt_gradient=-5"}, "txt_gradient", "-5", ""},
+        {{"txt_mph=abc"}, "txt_mph", "", R"(txt_mph was given "abc" and keeps "")"},
+        {{"txt_CD=1.2.3"}, "txt_CD", "1.23", R"(txt_CD was given "1.2.3" and keeps "1.23")"},
+        {{"txt_hrs=1.5"}, "txt_hrs", "15", R"(txt_hrs was given "1.5" and keeps "15")"},
+        {{"txt_mph=1234567"},
+         "txt_mph",
+         "123456",
+         R"(txt_mph was given "1234567" and keeps "123456")"},
+        // A paste is cut at the box's limit of that moment: 4 over "0", 5 over "-1".
+        {{"txt_gradient=-12345"},
+         "txt_gradient",
+         "-123",
+         R"(txt_gradient was given "-12345" and keeps "-123")"},
+        {{"txt_gradient=-1", "txt_gradient=-12345"},
+         "txt_gradient",
+         "-1234",
+         R"(txt_gradient was given "-12345" and keeps "-1234")"},
+        {{"txtWindAngleDegrees=200"},
+         "txtWindAngleDegrees",
+         "180",
+         R"(txtWindAngleDegrees was given "200" and keeps "180")"},
+        {{"txt_crank_length=1\n2"},
+         "txt_crank_length",
+         "12",
+         R"(txt_crank_length was given "1\n2" and keeps "12")"},
+    };
+    for (const char separator : core_test::kSeparators) {
+        auto local = [separator](const std::string& text) {
+            return core_test::Localised(text, separator);
+        };
+        for (const EntryCase& c : cases) {
+            std::vector<std::string> args = {"--json", "--decimal", std::string(1, separator)};
+            for (const std::string& set : c.sets) {
+                args.insert(args.end(), {"--set", local(set)});
+            }
+            const CalcRun run = Calc(args);
+            SCOPED_TRACE(::testing::PrintToString(args));
+            EXPECT_EQ(run.status, 0);
+            EXPECT_EQ(JsonValue(run.out, c.box), local(c.kept));
+            const std::string warning = std::string(c.warning).empty()
+                                            ? ""
+                                            : "vantrx-calc: warning: " + local(c.warning) + "\n";
+            EXPECT_EQ(run.err, warning);
+        }
+    }
+}
+
+TEST(CalcCommand, StrictEndsTheRunAtTheFirstChangedTextBeforeCalculating) {
+    // txt_CD=0 would stop the calculation with its message, had it run.
+    const CalcRun changed = Calc({"--strict", "--set", "txt_mph=20", "--set", "txt_mph=2x", "--set",
+                                  "txt_hrs=1.5", "--set", "txt_CD=0"});
+    EXPECT_EQ(changed.status, cli::kExitValidation);
+    EXPECT_EQ(changed.out, "");
+    EXPECT_EQ(changed.err, "vantrx-calc: warning: txt_mph was given \"2x\" and keeps \"2\"\n");
+
+    const CalcRun kept = Calc({"--strict", "--json", "--set", "txt_mph=20"});
+    EXPECT_EQ(kept.status, 0);
+    EXPECT_EQ(kept.err, "");
+    EXPECT_EQ(JsonValue(kept.out, "fra_power"), "Power Required @  20 mph");
+}
+
+// ---- the report ----------------------------------------------------------------------------
+
+// The lines of a text that start with the beginning given.
+std::vector<std::string> LinesStartingWith(const std::string& text, const std::string& beginning) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (line.starts_with(beginning)) {
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
+TEST(CalcCommand, TheReportShowsWhatTheBoxesHoldAndWorkedWith) {
+    const CalcRun letters = Calc({"--set", "txt_mph=abc", "--set", "txt_gradient=-12345"});
+    ASSERT_EQ(letters.status, 0);
+    EXPECT_EQ(letters.out.find("abc"), std::string::npos);
+    EXPECT_EQ(LinesStartingWith(letters.out, "  Speed "),
+              std::vector<std::string>{"  Speed                      mph              56.33 kmh"});
+    EXPECT_EQ(LinesStartingWith(letters.out, "Power Required @"),
+              std::vector<std::string>{"Power Required @  0 mph"});
+    EXPECT_EQ(LinesStartingWith(letters.out, "  Gradient "),
+              std::vector<std::string>{"  Gradient                  -123 %"});
+}
+
+TEST(CalcCommand, AValidationMessageIsShownOnceHoweverOftenCalculateIsPressed) {
+    const std::string message = "Must enter a number larger than zero";
+    for (const char* presses : {"1", "3"}) {
+        const CalcRun report = Calc({"--set", "txt_CD=0", "--presses", presses});
+        EXPECT_EQ(report.status, cli::kExitValidation);
+        EXPECT_EQ(LinesStartingWith(report.out, "Message: "),
+                  std::vector<std::string>{"Message: " + message});
+        EXPECT_EQ(report.err, message + "\n");
+        const CalcRun json = Calc({"--json", "--set", "txt_CD=0", "--presses", presses});
+        EXPECT_EQ(json.Document()["messages"], Json::array({message}));
+    }
+}
+
+// ---- the help --------------------------------------------------------------------------------
+
+TEST(CalcCommand, HelpSaysWhatEveryOptionDoesAndNamesEveryBoxWithItsUnit) {
+    for (const char* help : {"--help", "-h"}) {
+        const CalcRun run = Calc({"--set", "txt_mph=20", help});
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.err, "");
+        for (const char* option : {"-h,--help", "--set NAME=TEXT", "--computed time|speed|distance",
+                                   "--energy-method 1|2", "--air-method 1|2", "--dynamo",
+                                   "--ride FILE", "--calibration FILE", "--no-default-ride",
+                                   "--turbo", "--presses N", "--decimal C", "--strict", "--json"}) {
+            // The option, then on its line or the next the words that say what it does.
+            const std::size_t at = run.out.find("\n  " + std::string(option));
+            ASSERT_NE(at, std::string::npos) << option;
+            const std::string rest = run.out.substr(at + 3 + std::string(option).size(), 40);
+            EXPECT_TRUE(std::count(rest.begin(), rest.end(), ' ') >= 3 &&
+                        std::any_of(rest.begin(), rest.end(), ::isalpha))
+                << option << ": " << rest;
+        }
+        for (const mainwindow::MainFieldRow& row : MainWindowModel::Rows()) {
+            const std::string unit = row.unit.empty() ? "(a pure number)" : std::string(row.unit);
+            const std::vector<std::string> lines =
+                LinesStartingWith(run.out, "  " + std::string(row.name) + " ");
+            ASSERT_EQ(lines.size(), 1u) << row.name;
+            EXPECT_EQ(lines.front().substr(lines.front().size() - unit.size()), unit) << row.name;
+        }
+    }
+    EXPECT_NE(Calc({"--help"}).out.find("txt_vertical_load_kg        kg\n"), std::string::npos);
+}
+
+TEST(CalcCommand, OnlyTheBoxesOfPureNumbersHaveNoUnit) {
+    std::vector<std::string> withoutUnit;
+    for (const mainwindow::MainFieldRow& row : MainWindowModel::Rows()) {
+        if (row.unit.empty()) {
+            withoutUnit.emplace_back(row.name);
+        }
+    }
+    EXPECT_EQ(withoutUnit, (std::vector<std::string>{"txt_CD", "txt_rolling_coefficient"}));
+}
+
+// ---- the JSON document -------------------------------------------------------------------
+
+TEST(CalcCommand, TheJsonIsOneObjectOfEveryBoxAndLabelInTheWindowsOrder) {
+    const Json shown = Calc({"--json"}).Document();
+    ASSERT_TRUE(shown.is_object());
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : shown.items()) {
+        keys.push_back(key);
+    }
+    EXPECT_EQ(keys.front(), "txt_CD");
+    EXPECT_EQ(keys.back(), "beeps");
+    for (const mainwindow::Field field : MainWindowModel::AllFields()) {
+        EXPECT_TRUE(shown[std::string(MainWindowModel::FieldName(field))].is_string());
+    }
+    EXPECT_TRUE(shown["lbl_pedals_watts"].is_string());
+    EXPECT_TRUE(shown["lblFreeWheelingIndicator"].is_boolean());
+    EXPECT_EQ(shown["CadenceRpm"].dump(), "120");
+    EXPECT_TRUE(shown["PedalWatts"].is_number_float());
+    EXPECT_TRUE(shown["error"].is_null());
+    EXPECT_EQ(shown["messages"], Json::array());
+    EXPECT_EQ(shown["beeps"], 0);
+}
+
+TEST_F(CalcFilesTest, ATyreNameInTheSystemsCodePageStillGivesJson) {
+    std::string ride = kRide;
+    ride.replace(ride.find("28-622"), 6, "Caf\xE9 \\ \"x\"");
+    const CalcRun run = Calc({"--json", "--ride", Write("latin.wnd", ride)});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.Document()["CurrentTyreName"], "Caf\xEF\xBF\xBD \\ \"x\"");
+}
+
+TEST(CalcCommand, OptionsGivenTwiceApplyInTheirOrder) {
+    const CalcRun run = Calc(
+        {"--json", "--set", "txt_mph=20", "--set=txt_mph=30", "--decimal", ",", "--decimal", "."});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(JsonValue(run.out, "txt_mph"), "30");
+    EXPECT_EQ(JsonValue(run.out, "txt_area"), "0.5");
 }
 
 }  // namespace

@@ -108,16 +108,65 @@ TEST_F(FormModelTest, ATwinUsesTheUsersSeparator) {
     EXPECT_EQ(form.Text(Field::txt_kmh), "4,02");
 }
 
-TEST_F(FormModelTest, AMinusSignCostsNoDigitAndThePasteUsesTheLengthOfItsText) {
+TEST_F(FormModelTest, AMinusSignCostsNoDigitAndThePasteIsCutAtTheLengthOfTheMoment) {
     form.TextChanged(Field::txt_gradient, "-12");
     EXPECT_EQ(form.Box(Field::txt_gradient).maxLength, 5);
     form.TextChanged(Field::txt_gradient, "12");
     EXPECT_EQ(form.Box(Field::txt_gradient).maxLength, 4);
+    // A paste is cut at the limit the box has before it: 4 while it holds a positive value.
     form.Paste(Field::txt_gradient, "-12.345");
-    EXPECT_EQ(form.Text(Field::txt_gradient), "-12.3");
-    form.Paste(Field::txt_gradient, "12.345");
-    EXPECT_EQ(form.Text(Field::txt_gradient), "12.3");
+    EXPECT_EQ(form.Text(Field::txt_gradient), "-12.");
+    // Now negative, the box takes 5 characters of the next paste.
+    const EntryOutcome outcome = form.Paste(Field::txt_gradient, "12.345");
+    EXPECT_EQ(outcome.kept, "12.34");
+    EXPECT_TRUE(outcome.isChanged());
     EXPECT_EQ(form.gradientChanges, 4);
+}
+
+struct EntryCase {
+    Field field;
+    const char* before;
+    const char* given;
+    const char* kept;
+};
+
+TEST_F(FormModelTest, AnEnteredTextKeepsWhatTheBoxsKeysAndLengthTake) {
+    const EntryCase cases[] = {
+        {Field::txt_mph, "35", "20.5", "20.5"},          // taken whole
+        {Field::txt_mph, "35", "", ""},                  // emptied, as the window allows
+        {Field::txt_mph, "35", "abc", ""},               // letters refused
+        {Field::txt_mph, "35", "1.2.3", "1.23"},         // a second separator refused
+        {Field::txt_mph, "35", "-5", "5"},               // no minus key in this box
+        {Field::txt_mph, "35", "1234567", "123456"},     // cut at MaxLength
+        {Field::txt_mph, "35", "12\n3\xC3\xA9", "123"},  // control and non-ASCII characters
+        {Field::txt_gradient, "0", "-12345", "-123"},    // the limit of the moment: 4
+        {Field::txt_gradient, "-1", "-12345", "-1234"},
+        {Field::txt_gradient, "0", "1-2", "12"},  // a minus only in first place
+        {Field::txt_angle, "0", "1.5", "15"},     // a whole-number box
+        {Field::txt_angle, "0", "200", "180"},    // the clip
+        {Field::txt_note, "", "a b,c", "a b,c"},  // a free text box takes everything
+    };
+    for (const char sep : {'.', ','}) {
+        separator = sep;
+        auto local = [sep](std::string text) {
+            for (char& c : text) {
+                c = c == '.' ? sep : c;
+            }
+            return text;
+        };
+        for (const EntryCase& c : cases) {
+            SCOPED_TRACE(std::string(c.given) + " with " + sep);
+            form.TextChanged(c.field, local(c.before));
+            const EntryOutcome outcome = form.EnterText(c.field, local(c.given));
+            EXPECT_EQ(outcome.given, local(c.given));
+            EXPECT_EQ(outcome.kept, local(c.kept));
+            EXPECT_EQ(form.Text(c.field), local(c.kept));
+            EXPECT_EQ(outcome.isChanged(), std::string(c.given) != c.kept);
+        }
+    }
+    // The other separator is no separator: a full stop is refused where "," is the one.
+    separator = ',';
+    EXPECT_EQ(form.EnterText(Field::txt_mph, "0.5").kept, "05");
 }
 
 TEST_F(FormModelTest, AValueOverTheCeilingBeepsAndIsClipped) {

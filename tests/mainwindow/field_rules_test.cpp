@@ -61,9 +61,9 @@ TEST_P(FieldRules, GradientLengthFollowsItsSign) {
     EXPECT_EQ(Text(Field::txt_gradient), N("-12.5"));
     Type(Field::txt_gradient, "3");
     EXPECT_EQ(model.Box(Field::txt_gradient).maxLength, 4);
-    // A pasted negative gradient keeps its last digit too.
+    // A paste over a positive gradient is cut at that box's limit of 4, as the window's is.
     model.Paste(Field::txt_gradient, N("-10.5"));
-    EXPECT_EQ(Text(Field::txt_gradient), N("-10.5"));
+    EXPECT_EQ(Text(Field::txt_gradient), N("-10."));
     Type(Field::txt_gradient, "3");
     model.Paste(Field::txt_gradient, N("12.55"));
     EXPECT_EQ(Text(Field::txt_gradient), N("12.5"));

@@ -1,0 +1,164 @@
+#include "cli/calc_options.h"
+
+#include <CLI/CLI.hpp>
+#include <functional>
+#include <ostream>
+#include <sstream>
+#include <utility>
+
+#include "cli/calc_command.h"
+
+namespace cli {
+
+namespace {
+
+using mainwindow::ComputedQuantity;
+using mainwindow::MainWindowModel;
+
+constexpr const char* kDescription =
+    "vantrx-calc runs the main window's calculation without a display and prints what the\n"
+    "window shows. It starts as a first start of vantrx does, from the default.wnd beside\n"
+    "it; the options that change the window apply in the order given; then the start-up\n"
+    "calculation runs, Road/Turbo is pressed when asked, and Calculate is pressed.\n";
+
+constexpr const char* kExitStatuses =
+    "Exit status: 0 done; 1 a usage error; 2 a validation message stopped the calculation\n"
+    "(it also goes to standard error), or --strict and a box did not keep its text; 3 a ride\n"
+    "or calibration file could not be read (the run went on without it).\n";
+
+// The column CLI11 starts an option's description in, so the boxes line up with it.
+constexpr std::size_t kDescriptionColumn = 30;
+
+// The boxes --set fills, with the unit of each, from the window's own rows.
+std::string BoxesAndExitStatuses() {
+    std::ostringstream text;
+    text << "Boxes for --set NAME=TEXT, with the unit of each:\n";
+    for (const mainwindow::MainFieldRow& row : MainWindowModel::Rows()) {
+        const std::string name = "  " + std::string(row.name);
+        text << name << std::string(kDescriptionColumn - name.size(), ' ')
+             << (row.unit.empty() ? std::string_view("(a pure number)") : row.unit) << "\n";
+    }
+    text << "\n" << kExitStatuses;
+    return text.str();
+}
+
+OrderedOption SetOption(const std::string& assignment) {
+    const std::size_t equals = assignment.find('=');
+    if (equals == std::string::npos) {
+        throw CLI::ValidationError("--set", "takes NAME=TEXT, not \"" + assignment + "\"");
+    }
+    const std::string name = assignment.substr(0, equals);
+    const auto field = MainWindowModel::FindField(name);
+    if (!field) {
+        throw CLI::ValidationError("--set", "no box named \"" + name + "\" (--help lists them)");
+    }
+    return {
+        .kind = OrderedOption::Kind::Set, .field = *field, .text = assignment.substr(equals + 1)};
+}
+
+OrderedOption ComputedOption(const std::string& quantity) {
+    return {.kind = OrderedOption::Kind::Computed,
+            .computed = quantity == "time"    ? ComputedQuantity::Time
+                        : quantity == "speed" ? ComputedQuantity::Speed
+                                              : ComputedQuantity::Distance};
+}
+
+// A decimal separator: one character that is neither a digit nor a minus.
+const CLI::Validator kSeparatorCharacter(
+    [](const std::string& text) -> std::string {
+        if (text.size() == 1 && !(text[0] >= '0' && text[0] <= '9') && text[0] != '-') {
+            return {};
+        }
+        return "takes one character that is not a digit or a minus, not \"" + text + "\"";
+    },
+    "C");
+
+}  // namespace
+
+ParsedOptions ParseCalcOptions(const std::vector<std::string>& args, std::ostream& out,
+                               std::ostream& err) {
+    CalcOptions options;
+    std::string decimal(1, options.decimal);
+    CLI::App app(kDescription, "vantrx-calc");
+    // An option given twice counts as given last, as with most programs.
+    app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    app.set_help_flag("-h,--help", "Print this help: every option and every box, then exit");
+    app.footer(BoxesAndExitStatuses());
+
+    // Each of these runs as it is read, so they keep their command-line order.
+    auto inOrder = [&app, &options](const char* name, const char* valueText,
+                                    const char* description,
+                                    std::function<OrderedOption(const std::string&)> option) {
+        return app
+            .add_option_function<std::string>(
+                name,
+                [&options, option](const std::string& value) {
+                    options.ordered.push_back(option(value));
+                },
+                description)
+            ->option_text(valueText)
+            ->trigger_on_parse();
+    };
+    using Kind = OrderedOption::Kind;
+    auto method = [](Kind kind) {
+        return [kind](const std::string& number) {
+            return OrderedOption{.kind = kind, .method = number == "1" ? 1 : 2};
+        };
+    };
+    auto file = [](Kind kind) {
+        return
+            [kind](const std::string& path) { return OrderedOption{.kind = kind, .text = path}; };
+    };
+    inOrder("--set", "NAME=TEXT", "Put TEXT into the box NAME, as the window would keep it",
+            SetOption);
+    inOrder("--computed", "time|speed|distance",
+            "Work this quantity out from the other two (default distance)", ComputedOption)
+        ->check(CLI::IsMember({"time", "speed", "distance"}));
+    inOrder("--energy-method", "1|2", "Energy by calorific efficiency (1, default) or per watt (2)",
+            method(Kind::EnergyMethod))
+        ->check(CLI::IsMember({"1", "2"}));
+    inOrder("--air-method", "1|2", "Press \"Air Density ->\" with Method 1 (with humidity) or 2",
+            method(Kind::AirMethod))
+        ->check(CLI::IsMember({"1", "2"}));
+    app.add_flag_callback(
+           "--dynamo", [&options] { options.ordered.push_back({.kind = Kind::Dynamo}); },
+           "Engage the dynamo")
+        ->trigger_on_parse();
+    inOrder("--ride", "FILE", "Load a ride file (.wnd), as the window's Load does",
+            file(Kind::Ride));
+    inOrder("--calibration", "FILE", "Load a turbo trainer calibration file (.trb)",
+            file(Kind::Calibration));
+
+    bool noDefaultRide = false;
+    app.add_flag("--no-default-ride", noDefaultRide,
+                 "Start without the default.wnd beside the program");
+    app.add_flag("--turbo", options.turbo,
+                 "Press Road/Turbo after the start-up calculation (Turbo mode)");
+    app.add_option("--presses", options.presses, "Press Calculate N times (default 1)")
+        ->check(CLI::Range(0L, 1000000L))
+        ->option_text("N");
+    app.add_option("--decimal", decimal, "The boxes' decimal separator (default .)")
+        ->check(kSeparatorCharacter)
+        ->option_text("C");
+    app.add_flag("--strict", options.strict,
+                 "End with status 2, before calculating, when a box changes a --set text");
+    app.add_flag("--json", options.json,
+                 "Print one JSON object of every box and label, not the report");
+
+    std::vector<std::string> reversed(args.rbegin(), args.rend());  // as CLI11 reads them
+    try {
+        app.parse(reversed);
+    } catch (const CLI::CallForHelp&) {
+        out << app.help();
+        return {std::nullopt, kExitSuccess};
+    } catch (const CLI::ParseError& error) {
+        err << "vantrx-calc: " << error.what() << "\n"
+            << "Run vantrx-calc --help for every option and every box.\n";
+        return {std::nullopt, kExitUsage};
+    }
+    options.decimal = decimal.front();
+    options.readDefaultRide = !noDefaultRide;
+    return {std::move(options), kExitSuccess};
+}
+
+}  // namespace cli
