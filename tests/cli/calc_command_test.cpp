@@ -484,7 +484,7 @@ TEST(CalcCommand, TheReportShowsWhatTheBoxesHoldAndWorkedWith) {
     ASSERT_EQ(letters.status, 0);
     EXPECT_EQ(letters.out.find("abc"), std::string::npos);
     EXPECT_EQ(LinesStartingWith(letters.out, "  Speed "),
-              std::vector<std::string>{"  Speed                      mph              56.33 kmh"});
+              std::vector<std::string>{"  Speed                      mph              56.33 km/h"});
     EXPECT_EQ(LinesStartingWith(letters.out, "Power Required @"),
               std::vector<std::string>{"Power Required @  0 mph"});
     EXPECT_EQ(LinesStartingWith(letters.out, "  Gradient "),
