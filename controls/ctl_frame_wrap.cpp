@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <optional>
 
+#include "controls/readable_text.h"
 #include "spincontrol/property_bag.h"
 
 namespace controls {
@@ -75,6 +76,7 @@ ctlFrameWrap::ctlFrameWrap(QWidget* parent)
     label1->setAutoFillBackground(true);
     label1->setMouseTracking(true);
     label1->installEventFilter(this);
+    ReadableText::Install(*label1);
     ApplyLabelColours();
     FitLabelToText();
     PlaceCaption();

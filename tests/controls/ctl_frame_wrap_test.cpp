@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "controls/contrast.h"
 #include "spincontrol/property_bag.h"
+#include "support/drawn_text.h"
 
 using controls::ctlFrameWrap;
 using spincontrol::PropertyBag;
@@ -204,6 +206,18 @@ TEST_F(FrameTest, DisablingGreysTheCaptionAtOnceAndTheLabelFollowsAfterAResize) 
     frame->resize(120, 80);
     EXPECT_TRUE(frame->Label1()->isEnabled());
     EXPECT_GT(PixelsOf(frame->Label1()->grab().toImage(), qRgb(0, 0, 255)), 0);
+}
+
+TEST_F(FrameTest, ACaptionInAColourThatDoesNotStandOutIsDrawnOnABacking) {
+    QFont bold = frame->Font();
+    bold.setBold(true);
+    frame->setFontProperty(bold);
+    frame->setCaption("Kingcycle");
+    frame->setForeColor(0x0000FFFF);  // yellow, on the light button face
+    const testsupport::DrawnText caption = testsupport::DrawnTextOf(*frame->Label1());
+    EXPECT_EQ(caption.text, QColor(255, 255, 0));
+    EXPECT_GT(caption.textPixels, 10);
+    EXPECT_GE(caption.Contrast(), controls::kReadableContrast);
 }
 
 TEST_F(FrameTest, TheLabelFollowsTheFramesOwnSettingNotAContainerThatWasDisabled) {
