@@ -1,6 +1,7 @@
 // The main window's captions as it draws them, in Road and in Turbo mode and under the
 // pointer: every caption in the mode colour keeps that colour and reads against what lies
-// directly behind it.
+// directly behind it; the computed panel greys its caption only, its figures stay as they
+// were, and it takes no input.
 
 #include <gtest/gtest.h>
 
@@ -116,6 +117,48 @@ TEST_P(ReadableWindow, ACaptionUnderThePointerTurnsRedAndStillReads) {
 
     HoverOver(window.get(), QPoint(window->width() - 2, window->height() - 2));
     ExpectReadableIn(title, ModeColour());
+}
+
+TEST_P(ReadableWindow, TheComputedPanelGreysItsCaptionOnlyAndTakesNoInput) {
+    // Its figures and boxes, drawn before and after the time becomes the computed quantity
+    // (the rotation computes nothing, so the texts stay).
+    const char* const contents[] = {"txt_hrs",  "txt_min",    "txt_sec",
+                                    "lbl_kcal", "lbl_kjoule", "lblFraRoadSpeedAndTimeLabelArray_2"};
+    std::vector<QImage> asInput;
+    for (const char* name : contents) {
+        asInput.push_back(RenderedInWindow(*Named(name)));
+    }
+    auto* time = Named<controls::ctlFrameWrap>("fra_time");
+    Click(Named("fra_speed"));
+    ASSERT_FALSE(time->isEnabled());
+
+    for (std::size_t i = 0; i < std::size(contents); ++i) {
+        EXPECT_TRUE(RenderedInWindow(*Named(contents[i])) == asInput[i]) << contents[i];
+    }
+    const DrawnText caption = DrawnTextOf(*time->Label1());
+    EXPECT_GT(caption.textPixels, 10);
+    EXPECT_EQ(caption.text.red(), caption.text.blue());  // a grey, not the mode colour
+    EXPECT_NE(caption.text, ModeColour());
+    EXPECT_GE(caption.Contrast(), controls::kReadableContrast);
+
+    auto* hours = Named<QLineEdit>("txt_hrs");
+    hours->setFocus(Qt::TabFocusReason);
+    EXPECT_FALSE(hours->hasFocus());
+    QTest::keyClicks(hours, "3");
+    EXPECT_EQ(hours->text(), QStringLiteral("1"));
+
+    // The distance's spin button steps nothing while the distance is computed; the click
+    // goes to the panel, which passes the role on.
+    Click(Named("fra_speed"));
+    Click(Named("fra_speed"));
+    ASSERT_FALSE(Named("fra_distance")->isEnabled());
+    const QString km = Named<QLineEdit>("txt_dist_km")->text();
+    auto* spin = Named<spincontrol::ctlTolv_spin>("spn_dist_km");
+    const QPoint up(spin->width() / 2, spin->height() / 4);
+    QCursor::setPos(spin->mapToGlobal(up));
+    Click(spin, up);
+    EXPECT_EQ(Named<QLineEdit>("txt_dist_km")->text(), km);
+    EXPECT_EQ(feedback.beeps, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ReadableWindow, ::testing::Values(Mode::Road, Mode::Turbo),
