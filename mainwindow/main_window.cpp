@@ -163,12 +163,18 @@ MainWindow::~MainWindow() {
     model_.SetHooks(nullptr);
 }
 
-// ---- pointer pictures ----------------------------------------------------------------
+// ---- the window's pictures ----------------------------------------------------------
 
-void MainWindow::SetPointers(const QString& resourcesFolder) {
-    for (const QString& warning : pointers_.SetPointers(*this, resourcesFolder, forms_)) {
-        ShowPictureMessage(warning, MessageIcon::Warning);
+void MainWindow::LoadPictures(const QString& resourcesFolder) {
+    QStringList unreadable = SetPointers(resourcesFolder);
+    unreadable += LoadAnimationFrames(resourcesFolder);
+    if (!unreadable.isEmpty()) {
+        ShowPictureMessage(controls::UnreadablePicturesMessage(unreadable), MessageIcon::Warning);
     }
+}
+
+QStringList MainWindow::SetPointers(const QString& resourcesFolder) {
+    return pointers_.SetPointers(*this, resourcesFolder, forms_);
 }
 
 CustomPointers MainWindow::PointersOf(PointerSource source) const {
@@ -179,10 +185,8 @@ CustomPointers MainWindow::PointersOf(PointerSource source) const {
 
 // ---- the slope picture and the wind diagram ------------------------------------------
 
-void MainWindow::LoadAnimationFrames(const QString& resourcesFolder) {
-    for (const QString& warning : slope_->LoadFrames(resourcesFolder)) {
-        ShowPictureMessage(warning, MessageIcon::Warning);
-    }
+QStringList MainWindow::LoadAnimationFrames(const QString& resourcesFolder) {
+    return slope_->LoadFrames(resourcesFolder);
 }
 
 const SlopeAnimation& MainWindow::Slope() const {
