@@ -69,17 +69,6 @@ protected:
         QCursor::setPos(control->mapToGlobal(at));
         window->Hover().flashTextTimer_Timer();
     }
-    QPoint EmptyPointOf(QWidget* panel) const {
-        for (int y = panel->height() - 3; y > 0; --y) {
-            for (int x = 3; x < panel->width() - 3; ++x) {
-                if (panel->childAt(x, y) == nullptr) {
-                    return {x, y};
-                }
-            }
-        }
-        ADD_FAILURE() << "no empty point in " << panel->objectName().toStdString();
-        return {};
-    }
     // The caption is drawn in the colour asked for and reads against what is behind it.
     static void ExpectReadableIn(const QLabel* label, const QColor& colour) {
         const DrawnText drawn = DrawnTextOf(*label);
