@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <optional>
 
+#include "controls/readable_text.h"
 #include "spincontrol/property_bag.h"
 
 namespace controls {
@@ -75,6 +76,8 @@ ctlFrameWrap::ctlFrameWrap(QWidget* parent)
     label1->setAutoFillBackground(true);
     label1->setMouseTracking(true);
     label1->installEventFilter(this);
+    ReadableText::Install(*label1);
+    KeepContentColours();
     ApplyLabelColours();
     FitLabelToText();
     PlaceCaption();
@@ -168,17 +171,33 @@ void ctlFrameWrap::ApplyPointer() {
 }
 
 void ctlFrameWrap::ApplyLabelColours() {
-    // Only the roles set here are the label's own; the rest, among them the greyed text of
-    // the disabled group, come from the frame.
+    // Only the roles set here are the label's own; the rest come from the frame. The
+    // frame's disabled colours are its normal ones (KeepContentColours), so the greyed
+    // caption takes the desktop's greyed text, dark enough to be read on the background.
     const QColor back = ResolveOleColour(backColor, palette());
     const QColor fore = ResolveOleColour(foreColor, palette());
+    const QColor greyed = ReadableOn(
+        QApplication::palette(label1).color(QPalette::Disabled, QPalette::WindowText), back);
     QPalette colours;
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         colours.setColor(group, QPalette::Window, back);
     }
     colours.setColor(QPalette::Active, QPalette::WindowText, fore);
     colours.setColor(QPalette::Inactive, QPalette::WindowText, fore);
+    colours.setColor(QPalette::Disabled, QPalette::WindowText, greyed);
     label1->setPalette(colours);
+}
+
+// A disabled frame passes its state to what it holds, so its boxes take no input, but as
+// on classic desktops they keep their colours: the figures in them stay plain to read.
+void ctlFrameWrap::KeepContentColours() {
+    QPalette colours = palette();
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const auto colourRole = static_cast<QPalette::ColorRole>(role);
+        colours.setBrush(QPalette::Disabled, colourRole,
+                         colours.brush(QPalette::Active, colourRole));
+    }
+    setPalette(colours);
 }
 
 // ---- methods -----------------------------------------------------------------------------
@@ -294,6 +313,7 @@ void ctlFrameWrap::resizeEvent(QResizeEvent*) {
 void ctlFrameWrap::changeEvent(QEvent* event) {
     if (event->type() == QEvent::PaletteChange) {
         // System colours come from the palette, so a new palette means new colours.
+        KeepContentColours();
         ApplyLabelColours();
         DrawFrame();
     }

@@ -23,8 +23,10 @@ class PropertyBag;
 //
 // The etched lines are drawn once per size into a persistent image that the widget paints
 // from. The caption is the child label Label1: opaque in the frame's background colour, as
-// large as its text, so it covers the top lines behind the text. Children that a layout
-// places inside the frame start below the caption and inside the lines.
+// large as its text, so it covers the top lines behind the text, and drawn readable in any
+// colour (see ReadableText). Children that a layout places inside the frame start below the
+// caption and inside the lines. A disabled frame greys its caption only: what it holds takes
+// no input but keeps its colours.
 //
 // Properties keep the container's names. Colours are 32-bit colour values (see
 // spincontrol/ole_colour.h); the 16-bit integers are exposed as int so that form designers
@@ -149,6 +151,7 @@ private:
     void FitLabelToText();
     void FollowLabelSize();
     void ApplyLabelColours();
+    void KeepContentColours();
     void ApplyPointer();
     bool isOverChild(const QPointF& position) const;
     bool FilterLabelMouse(QEvent* event);

@@ -100,8 +100,10 @@ void FormBinder::BindPanels() {
 }
 
 void FormBinder::FitLabelTo(QLabel* label, const QString& widestText) {
-    label->setFixedSize(label->fontMetrics().horizontalAdvance(widestText) + 2,
-                        label->sizeHint().height());
+    const QMargins margins = label->contentsMargins();
+    label->setFixedSize(
+        label->fontMetrics().horizontalAdvance(widestText) + 2 + margins.left() + margins.right(),
+        label->sizeHint().height());
     for (LabelView& view : labels_) {
         if (view.widget == label) {
             view.sizedForBytes = static_cast<std::size_t>(widestText.toUtf8().size());

@@ -1,21 +1,33 @@
 #include "controls/pointer_picture.h"
 
 #include <QDir>
-#include <QImage>
 #include <QImageReader>
 
 namespace controls {
 
-LoadedPicture LoadPointerPicture(const QString& resourcesFolder, const QString& fileName) {
+LoadedImage LoadPictureFile(const QString& resourcesFolder, const QString& fileName) {
     const QString path = QDir(resourcesFolder).filePath(fileName);
     QImageReader reader(path);
     // The content decides the format: a cursor file reads as a one-picture icon file.
     reader.setDecideFormatFromContent(true);
-    const QImage image = reader.read();
+    QImage image = reader.read();
     if (image.isNull()) {
-        return {QPixmap(), QStringLiteral("%1: \"%2\"").arg(reader.errorString(), path)};
+        return {QImage(), QStringLiteral("%1: \"%2\"").arg(reader.errorString(), path)};
     }
-    return {QPixmap::fromImage(image), QString()};
+    return {std::move(image), QString()};
+}
+
+LoadedPicture LoadPointerPicture(const QString& resourcesFolder, const QString& fileName) {
+    LoadedImage loaded = LoadPictureFile(resourcesFolder, fileName);
+    if (loaded.image.isNull()) {
+        return {QPixmap(), std::move(loaded.warning)};
+    }
+    return {QPixmap::fromImage(loaded.image), QString()};
+}
+
+QString UnreadablePicturesMessage(const QStringList& warnings) {
+    return QStringLiteral("These pictures could not be read; the program goes on without them:") +
+           QLatin1Char('\n') + warnings.join(QLatin1Char('\n'));
 }
 
 }  // namespace controls

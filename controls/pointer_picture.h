@@ -1,10 +1,13 @@
 #pragma once
 
-// The program's pointer pictures: the files in the resources folder, how one is read, and
-// the set of pointers a window hands to its controls.
+// The program's pictures in the resources folder: the pointer files, how a picture file is
+// read, the set of pointers a window hands to its controls, and the one message that names
+// every picture a window could not read.
 
+#include <QImage>
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
 
 namespace controls {
 
@@ -22,8 +25,22 @@ struct LoadedPicture {
     QString warning;
 };
 
-// Reads one pointer picture. The warning names the file and the reason.
+// An image read from a file, as LoadedPicture.
+struct LoadedImage {
+    QImage image;
+    QString warning;
+};
+
+// Reads a picture file of the resources folder (fileName may lie in a subfolder). The
+// warning names the file and the reason: File not found: "/path/to/file".
+LoadedImage LoadPictureFile(const QString& resourcesFolder, const QString& fileName);
+
+// Reads one pointer picture, as LoadPictureFile.
 LoadedPicture LoadPointerPicture(const QString& resourcesFolder, const QString& fileName);
+
+// One message for the pictures that could not be read: a line that says so, then the
+// warning of each file, one a line.
+QString UnreadablePicturesMessage(const QStringList& warnings);
 
 // The normal, up and down pointers that a window hands to SetDefaultCustomCursors.
 struct CustomPointers {

@@ -14,6 +14,7 @@
 #include "controls/cls_form_manipulation.h"
 #include "controls/colours.h"
 #include "controls/ctl_frame_wrap.h"
+#include "controls/text_colour.h"
 #include "core/number_text.h"
 #include "mainwindow/clickable_panels.h"
 #include "mainwindow/main_window_model.h"
@@ -24,35 +25,14 @@ namespace mainwindow {
 
 namespace {
 
+using controls::SetTextColour;
 using controls::colours::kBlue;
 using controls::colours::kRed;
-
-QColor ColourOf(spincontrol::OleColour colour, const QWidget& widget) {
-    return spincontrol::ResolveOleColour(colour, widget.palette());
-}
 
 void SetCaptionColour(controls::ctlFrameWrap* panel, spincontrol::OleColour colour) {
     if (panel != nullptr && panel->ForeColor() != colour) {
         panel->setForeColor(colour);
     }
-}
-
-void SetTextColour(QWidget* control, spincontrol::OleColour colour) {
-    if (control == nullptr) {
-        return;
-    }
-    const QColor wanted = ColourOf(colour, *control);
-    QPalette palette = control->palette();
-    if (control->testAttribute(Qt::WA_SetPalette) &&
-        palette.color(QPalette::Active, QPalette::WindowText) == wanted &&
-        palette.color(QPalette::Active, QPalette::ButtonText) == wanted) {
-        return;
-    }
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        palette.setColor(group, QPalette::WindowText, wanted);
-        palette.setColor(group, QPalette::ButtonText, wanted);
-    }
-    control->setPalette(palette);
 }
 
 // Options and the check box go back to the text colour of the desktop's palette (black).

@@ -1,15 +1,14 @@
 // Starts the desktop calculator: refuses a second copy, shows the start-up window, then
-// builds the main window, gives it the pointer pictures, loads it (remembered state,
-// default calibration, default ride, first calculation) and shows it.
+// builds the main window, gives it its pictures (pointers and animation frames, one
+// message for those missing), loads it (remembered state, default calibration, default
+// ride, first calculation) and shows it.
 //
 // With --check-start nobody watches: there is no start-up window, every message goes to
 // standard error, and the window closes (writing its settings) once shown; the exit status
 // is 1 when anything was written, so a script can tell a sound installation.
 
 #include <QApplication>
-#include <QDir>
 #include <QLocale>
-#include <QPixmap>
 #include <QStandardPaths>
 #include <QTimer>
 #include <iostream>
@@ -63,15 +62,11 @@ int main(int argc, char* argv[]) {
     const QString resources = QString::fromStdString(paths.folders.resources.string());
 
     {
-        const QString handFile =
-            QDir(resources).filePath(QLatin1String(controls::kHandPointerFile));
-        QPixmap hand(handFile);
-        if (hand.isNull()) {
-            feedback.Message("Cannot load the pointer picture " + handFile.toStdString(),
-                             mainwindow::kProgramTitle, controls::FeedbackIcon::Warning,
-                             controls::FeedbackButtons::Ok);
-        }
-        mainwindow::AboutBox about(hand);
+        // A hand that cannot be read is named with the main window's pictures, which read
+        // the same file, so that one message lists every missing picture.
+        mainwindow::AboutBox about(
+            controls::LoadPointerPicture(resources, QLatin1String(controls::kHandPointerFile))
+                .picture);
         about.Form_Load();
         if (mode == StartMode::Interactive) {
             about.exec();
@@ -85,7 +80,7 @@ int main(int argc, char* argv[]) {
     mainwindow::MainWindow window(model, feedback, forms, dialogs);
     desktopFeedback.setParentWindow(&window);
     dialogs.setParentWindow(&window);
-    window.SetPointers(resources);
+    window.LoadPictures(resources);
     window.Form_Load(paths,
                      core::GetDecimalSeparator(QLocale::system().decimalPoint().toStdString()));
     window.show();

@@ -16,6 +16,7 @@
 
 #include "controls/colours.h"
 #include "controls/ctl_frame_wrap.h"
+#include "controls/text_colour.h"
 #include "core/key_filter.h"
 #include "mainwindow/hover_highlighter.h"
 #include "mainwindow/slope_animation.h"
@@ -27,24 +28,11 @@ namespace mainwindow {
 
 namespace {
 
+using controls::SetTextColour;
 using controls::colours::kBlue;
 using controls::colours::kYellow;
 constexpr int kPointerArrow = 1;
 constexpr int kPointerUpArrow = 10;
-
-QColor ColourOf(std::uint32_t bgr) {
-    return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
-                  static_cast<int>((bgr >> 16) & 0xFF));
-}
-
-void SetTextColour(QWidget* widget, std::uint32_t bgr) {
-    QPalette palette = widget->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        palette.setColor(group, QPalette::WindowText, ColourOf(bgr));
-        palette.setColor(group, QPalette::ButtonText, ColourOf(bgr));
-    }
-    widget->setPalette(palette);
-}
 
 // A press or release of the left button, told apart from every other event.
 enum class LeftButtonEvent { None, Press, Release };
@@ -175,12 +163,18 @@ MainWindow::~MainWindow() {
     model_.SetHooks(nullptr);
 }
 
-// ---- pointer pictures ----------------------------------------------------------------
+// ---- the window's pictures ----------------------------------------------------------
 
-void MainWindow::SetPointers(const QString& resourcesFolder) {
-    for (const QString& warning : pointers_.SetPointers(*this, resourcesFolder, forms_)) {
-        ShowPictureMessage(warning, MessageIcon::Warning);
+void MainWindow::LoadPictures(const QString& resourcesFolder) {
+    QStringList unreadable = SetPointers(resourcesFolder);
+    unreadable += LoadAnimationFrames(resourcesFolder);
+    if (!unreadable.isEmpty()) {
+        ShowPictureMessage(controls::UnreadablePicturesMessage(unreadable), MessageIcon::Warning);
     }
+}
+
+QStringList MainWindow::SetPointers(const QString& resourcesFolder) {
+    return pointers_.SetPointers(*this, resourcesFolder, forms_);
 }
 
 CustomPointers MainWindow::PointersOf(PointerSource source) const {
@@ -191,10 +185,8 @@ CustomPointers MainWindow::PointersOf(PointerSource source) const {
 
 // ---- the slope picture and the wind diagram ------------------------------------------
 
-void MainWindow::LoadAnimationFrames(const QString& resourcesFolder) {
-    for (const QString& warning : slope_->LoadFrames(resourcesFolder)) {
-        ShowPictureMessage(warning, MessageIcon::Warning);
-    }
+QStringList MainWindow::LoadAnimationFrames(const QString& resourcesFolder) {
+    return slope_->LoadFrames(resourcesFolder);
 }
 
 const SlopeAnimation& MainWindow::Slope() const {

@@ -7,6 +7,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QStringList>
 #include <memory>
 #include <optional>
 #include <string>
@@ -64,24 +65,29 @@ public:
     // atmospheric box or a density method option has the focus.
     QPushButton* DefaultButton() const { return binder_->DefaultButton(); }
     MainWindowModel& Model() { return model_; }
-    // Loads the pointer pictures from the resources folder and gives the controls their
-    // pointers; each picture that does not load shows its warning, and the rest apply.
-    void SetPointers(const QString& resourcesFolder);
+    // Reads the window's pictures from the resources folder, the pointers and the slope
+    // picture's animation frames, as the program starts. The pictures that cannot be read
+    // are named together in one message; the window goes on without them.
+    void LoadPictures(const QString& resourcesFolder);
+    // Loads the pointer pictures and gives the controls their pointers; returns the warning
+    // of each picture that does not load (the rest apply).
+    QStringList SetPointers(const QString& resourcesFolder);
     // The hand pointer and the up and down pointers that spn_CD or spn_chainring holds,
     // for the windows that take their pointers from that spin control.
     CustomPointers PointersOf(PointerSource source) const;
     // The mouse moves over the window: dragging, hover highlighting and tooltips.
     HoverHighlighter& Hover() { return *hover_; }
-    // Loads the slope picture's nine animation frames from the resources folder; each
-    // frame that fails shows its warning, and the others load.
-    void LoadAnimationFrames(const QString& resourcesFolder);
+    // Loads the slope picture's nine animation frames; returns the warning of each frame
+    // that fails (the others load).
+    QStringList LoadAnimationFrames(const QString& resourcesFolder);
     // The pedalling animation's tick, run by TimerCadence.
     void TimerCadence_Timer();
     const SlopeAnimation& Slope() const;
 
-    // The window's load: restores the remembered state from the settings, the default
-    // calibration and the default ride file, then runs the first calculation. The
-    // separator choice is the user's decimal separator as the desktop reports it.
+    // The window's load, after LoadPictures: restores the remembered state from the
+    // settings, the default calibration and the default ride file, then runs the first
+    // calculation. The separator choice is the user's decimal separator as the desktop
+    // reports it.
     void Form_Load(const ProgramPaths& paths, const core::DecimalSeparatorChoice& separator);
     // The window's unload: writes the "Main" and "Graph" settings. Runs when the window
     // closes after a load.

@@ -28,7 +28,6 @@ controls::FileDialogRequest RideFileRequest(const char* title, const std::string
 
 void MainWindow::Form_Load(const ProgramPaths& paths,
                            const core::DecimalSeparatorChoice& separator) {
-    LoadAnimationFrames(QString::fromStdString(paths.folders.resources.string()));
     const storage::FormPlacement placement = model_.Form_Load(paths, separator);
     move(storage::PixelsFromTwips(placement.leftTwips),
          storage::PixelsFromTwips(placement.topTwips));

@@ -49,13 +49,13 @@ std::optional<CustomPointers> HeldPointers(const spincontrol::ctlTolv_spin* spin
 
 }  // namespace
 
-std::vector<QString> PointerPictures::SetPointers(QWidget& window, const QString& resourcesFolder,
-                                                  controls::clsFormManipulation& forms) {
-    std::vector<QString> warnings;
+QStringList PointerPictures::SetPointers(QWidget& window, const QString& resourcesFolder,
+                                         controls::clsFormManipulation& forms) {
+    QStringList warnings;
     auto load = [&](const char* fileName) {
         LoadedPicture loaded = LoadPointerPicture(resourcesFolder, QLatin1String(fileName));
         if (!loaded.warning.isEmpty()) {
-            warnings.push_back(loaded.warning);
+            warnings.append(loaded.warning);
         }
         return loaded.picture;
     };

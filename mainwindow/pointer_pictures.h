@@ -7,7 +7,7 @@
 
 #include <QPixmap>
 #include <QString>
-#include <vector>
+#include <QStringList>
 
 #include "controls/pointer_picture.h"
 
@@ -42,8 +42,8 @@ public:
     // the steps that need it are left out, their controls keep the pointers they have,
     // and every other step still runs; the steps that pass on a spin control's arrows
     // need only the hand. Returns the warnings in the order they arose.
-    std::vector<QString> SetPointers(QWidget& window, const QString& resourcesFolder,
-                                     controls::clsFormManipulation& forms);
+    QStringList SetPointers(QWidget& window, const QString& resourcesFolder,
+                            controls::clsFormManipulation& forms);
 
     const QPixmap& Hand() const { return hand_; }
     const QPixmap& Finger() const { return finger_; }

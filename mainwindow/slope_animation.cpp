@@ -1,12 +1,11 @@
 #include "mainwindow/slope_animation.h"
 
-#include <QDir>
-#include <QImageReader>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "controls/pointer_picture.h"
 #include "core/units.h"
 
 namespace mainwindow {
@@ -130,16 +129,13 @@ SlopeAnimation::SlopeAnimation(QSize pictureSize) : size_(pictureSize) {
 
 QStringList SlopeAnimation::LoadFrames(const QString& resourcesFolder) {
     QStringList warnings;
-    const QDir folder(resourcesFolder);
     for (int i = 0; i < kAnimationFrames; ++i) {
-        const QString path = folder.filePath(QStringLiteral("AniBike/bikeani%1.GIF").arg(i));
-        QImageReader reader(path);
-        QImage frame = reader.read();
-        if (frame.isNull()) {
-            warnings << reader.errorString() + QStringLiteral(": ") +
-                            QDir::toNativeSeparators(path);
+        const controls::LoadedImage frame = controls::LoadPictureFile(
+            resourcesFolder, QStringLiteral("AniBike/bikeani%1.GIF").arg(i));
+        if (!frame.warning.isEmpty()) {
+            warnings.append(frame.warning);
         }
-        SetFrame(i, frame);
+        SetFrame(i, frame.image);
     }
     return warnings;
 }

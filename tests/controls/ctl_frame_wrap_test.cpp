@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "controls/contrast.h"
 #include "spincontrol/property_bag.h"
+#include "support/drawn_text.h"
 
 using controls::ctlFrameWrap;
 using spincontrol::PropertyBag;
@@ -204,6 +206,56 @@ TEST_F(FrameTest, DisablingGreysTheCaptionAtOnceAndTheLabelFollowsAfterAResize) 
     frame->resize(120, 80);
     EXPECT_TRUE(frame->Label1()->isEnabled());
     EXPECT_GT(PixelsOf(frame->Label1()->grab().toImage(), qRgb(0, 0, 255)), 0);
+}
+
+TEST_F(FrameTest, ADisabledFrameGreysOnlyItsCaptionWhatItHoldsKeepsItsColoursButTakesNoInput) {
+    QFont bold = frame->Font();
+    bold.setBold(true);  // as the program's panels have it
+    frame->setFontProperty(bold);
+    frame->setForeColor(kBlue);
+    frame->setCaption("Time");
+    auto* figure = new QLabel("2042.9 Kcal", frame);
+    figure->setGeometry(10, 30, 90, 18);
+    auto* box = new QLineEdit("35.00", frame);
+    box->setGeometry(10, 52, 60, 22);
+    figure->show();
+    box->show();
+    const QImage figureShown = testsupport::RenderedInWindow(*figure);
+    const QImage boxShown = testsupport::RenderedInWindow(*box);
+    const testsupport::DrawnText caption = testsupport::DrawnTextOf(*frame->Label1());
+    ASSERT_EQ(caption.text, QColor(0, 0, 255));
+
+    frame->setEnabledProperty(false);
+    EXPECT_TRUE(testsupport::RenderedInWindow(*figure) == figureShown) << "the label changed";
+    EXPECT_TRUE(testsupport::RenderedInWindow(*box) == boxShown) << "the box changed";
+    const testsupport::DrawnText greyed = testsupport::DrawnTextOf(*frame->Label1());
+    EXPECT_GT(greyed.textPixels, 10);
+    EXPECT_EQ(greyed.text.red(), greyed.text.green());
+    EXPECT_EQ(greyed.text.green(), greyed.text.blue());
+    EXPECT_GT(greyed.text.lightness(), 64);  // a grey, neither the caption colour nor black
+    EXPECT_EQ(greyed.around, kFace);
+    EXPECT_GE(greyed.Contrast(), controls::kReadableContrast);
+
+    box->setFocus(Qt::TabFocusReason);
+    EXPECT_FALSE(box->hasFocus());
+    QTest::keyClicks(box, "9");
+    EXPECT_EQ(box->text(), QStringLiteral("35.00"));
+
+    frame->setEnabledProperty(true);
+    box->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(box->hasFocus());
+}
+
+TEST_F(FrameTest, ACaptionInAColourThatDoesNotStandOutIsDrawnOnABacking) {
+    QFont bold = frame->Font();
+    bold.setBold(true);
+    frame->setFontProperty(bold);
+    frame->setCaption("Kingcycle");
+    frame->setForeColor(0x0000FFFF);  // yellow, on the light button face
+    const testsupport::DrawnText caption = testsupport::DrawnTextOf(*frame->Label1());
+    EXPECT_EQ(caption.text, QColor(255, 255, 0));
+    EXPECT_GT(caption.textPixels, 10);
+    EXPECT_GE(caption.Contrast(), controls::kReadableContrast);
 }
 
 TEST_F(FrameTest, TheLabelFollowsTheFramesOwnSettingNotAContainerThatWasDisabled) {

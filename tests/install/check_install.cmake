@@ -1,7 +1,7 @@
 # Installs into WORK_FOLDER/prefix, checks that every shipped file is where the program
 # looks for it, then starts the installed program with --check-start: it must load
 # without a single message and write its settings beside itself. With the resources
-# folder gone, the same start must report the missing pictures and fail.
+# folder gone, the same start must name every missing picture in one message and fail.
 
 set(prefix ${WORK_FOLDER}/prefix)
 file(REMOVE_RECURSE ${WORK_FOLDER})
@@ -73,8 +73,17 @@ check_start(without_resources status errors)
 if(NOT status EQUAL 1)
   message(FATAL_ERROR "Without its resources the program ended with ${status}:\n${errors}")
 endif()
-foreach(missing IN ITEMS HAND.cur spinup.cur bikeani0.GIF)
-  if(NOT errors MATCHES "warning: [^\n]*${missing}")
-    message(FATAL_ERROR "Without its resources no warning named ${missing}:\n${errors}")
+# One message, a warning, whose lines name every missing picture: each message starts a
+# line with the program's title, and the lines of the files follow it.
+string(REGEX MATCHALL "(^|\n)Vantrix: " messages "${errors}")
+list(LENGTH messages message_count)
+string(FIND "${errors}" "Vantrix: warning: These pictures could not be read" warning_at)
+if(NOT message_count EQUAL 1 OR warning_at EQUAL -1)
+  message(FATAL_ERROR "Without its resources the start did not give one warning:\n${errors}")
+endif()
+foreach(missing IN LISTS pictures)
+  string(FIND "${errors}" "\nFile not found: \"${prefix}/${missing}\"\n" line_at)
+  if(line_at EQUAL -1)
+    message(FATAL_ERROR "Without its resources no line named ${missing}:\n${errors}")
   endif()
 endforeach()

@@ -65,18 +65,6 @@ public:
         }
         QCursor::setPos(control->mapToGlobal(at));
     }
-    // A point of a panel that lies over none of its children nor its caption.
-    QPoint EmptyPointOf(QWidget* panel) const {
-        for (int y = panel->height() - 3; y > 0; --y) {
-            for (int x = 3; x < panel->width() - 3; ++x) {
-                if (panel->childAt(x, y) == nullptr) {
-                    return {x, y};
-                }
-            }
-        }
-        ADD_FAILURE() << "no empty point in " << panel->objectName().toStdString();
-        return {};
-    }
     // A move of the pointer that the window delivers to what lies under it.
     void MoveOver(QWidget* control, QPoint at, Qt::MouseButtons buttons = Qt::NoButton) {
         PointAt(control, at);

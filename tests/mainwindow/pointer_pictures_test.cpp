@@ -13,6 +13,7 @@
 #include "mainwindow/main_window.h"
 #include "mainwindow/main_window_model.h"
 #include "mainwindow/pointer_pictures.h"
+#include "mainwindow/slope_animation.h"
 #include "spincontrol/ctl_tolv_spin.h"
 #include "support/main_window_parts.h"
 #include "support/recording_feedback.h"
@@ -122,8 +123,7 @@ protected:
 };
 
 TEST_F(WindowPointers, EachControlGetsThePicturesOfItsRow) {
-    window->SetPointers(kShippedFolder);
-    EXPECT_TRUE(feedback.messages.empty());
+    EXPECT_TRUE(window->SetPointers(kShippedFolder).isEmpty());
 
     for (const char* name :
          {"cmd_calc", "cmd_calorie_source", "opt_method_1", "opt_calorie_0", "chk_dynamo",
@@ -168,15 +168,13 @@ TEST_F(WindowPointers, EachControlGetsThePicturesOfItsRow) {
 
 TEST_F(WindowPointers, AMissingSpinPictureGivesOneWarningAndTheOtherStepsStillRun) {
     const QString resources = FolderWithout("spinup.cur");
-    window->SetPointers(resources);
+    // The warnings come back to the start, which names every missing picture in one message.
+    const QStringList warnings = window->SetPointers(resources);
+    EXPECT_TRUE(feedback.messages.empty());
 
-    ASSERT_EQ(feedback.messages.size(), 1U);
-    const testsupport::RecordedMessage& warning = feedback.messages.front();
-    EXPECT_EQ(warning.text,
-              "File not found: \"" + QDir(resources).filePath("spinup.cur").toStdString() + "\"");
-    EXPECT_EQ(warning.title, kProgramTitle);
-    EXPECT_EQ(warning.icon, controls::FeedbackIcon::Warning);
-    EXPECT_EQ(warning.buttons, controls::FeedbackButtons::Ok);
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_EQ(warnings.front(),
+              QStringLiteral("File not found: \"%1\"").arg(QDir(resources).filePath("spinup.cur")));
 
     EXPECT_TRUE(ShowsPicture(Named("cmd_calc"), "HAND.cur"));
     EXPECT_TRUE(ShowsPicture(Named("cmd_exit"), "finger.cur"));
@@ -187,10 +185,11 @@ TEST_F(WindowPointers, AMissingSpinPictureGivesOneWarningAndTheOtherStepsStillRu
 }
 
 TEST_F(WindowPointers, AMissingSecondArrowStillGivesEveryButtonAndOptionTheHand) {
-    window->SetPointers(FolderWithout("spinup2.cur"));
+    // The warnings come back to the start, which names every missing picture in one message.
+    const QStringList warnings = window->SetPointers(FolderWithout("spinup2.cur"));
 
-    ASSERT_EQ(feedback.messages.size(), 1U);
-    EXPECT_NE(feedback.messages.front().text.find("spinup2.cur"), std::string::npos);
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_TRUE(warnings.front().contains(QStringLiteral("spinup2.cur")));
     for (const char* name : {"cmd_calc", "cmd_calorie_source", "opt_method_1", "chk_dynamo"}) {
         EXPECT_TRUE(ShowsPicture(Named(name), "HAND.cur")) << name;
     }
@@ -202,15 +201,73 @@ TEST_F(WindowPointers, AMissingSecondArrowStillGivesEveryButtonAndOptionTheHand)
 }
 
 TEST_F(WindowPointers, AMissingHandLeavesStandardPointersWhereItWouldGo) {
-    window->SetPointers(FolderWithout("HAND.cur"));
+    // The warnings come back to the start, which names every missing picture in one message.
+    const QStringList warnings = window->SetPointers(FolderWithout("HAND.cur"));
 
-    ASSERT_EQ(feedback.messages.size(), 1U);
-    EXPECT_NE(feedback.messages.front().text.find("HAND.cur"), std::string::npos);
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_TRUE(warnings.front().contains(QStringLiteral("HAND.cur")));
     for (const char* name : {"cmd_calc", "opt_method_1", "lblPedalSpeedTitle"}) {
         EXPECT_FALSE(Named(name)->testAttribute(Qt::WA_SetCursor)) << name;
     }
     EXPECT_TRUE(Spin("spn_CD")->MouseIconUP().isNull());
     EXPECT_TRUE(ShowsPicture(Named("cmd_exit"), "finger.cur"));
+}
+
+// Every picture the window reads at the start, in the order it reads them, as paths under
+// the resources folder.
+QStringList PictureFiles() {
+    QStringList files = {"HAND.cur",   "spindown2.cur", "spinup2.cur",
+                         "finger.cur", "spindown.cur",  "spinup.cur"};
+    for (int i = 0; i < 9; ++i) {
+        files << QStringLiteral("AniBike/bikeani%1.GIF").arg(i);
+    }
+    return files;
+}
+
+TEST_F(WindowPointers, AStartWithoutItsPicturesShowsOneMessageNamingEveryMissingFile) {
+    const QString resources = folder.filePath(QStringLiteral("resources"));  // never made
+    window->LoadPictures(resources);
+
+    ASSERT_EQ(feedback.messages.size(), 1U);
+    const testsupport::RecordedMessage& message = feedback.messages.front();
+    EXPECT_EQ(message.title, kProgramTitle);
+    EXPECT_EQ(message.icon, controls::FeedbackIcon::Warning);
+    EXPECT_EQ(message.buttons, controls::FeedbackButtons::Ok);
+    const QStringList lines = QString::fromStdString(message.text).split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 1 + PictureFiles().size()) << message.text;
+    EXPECT_EQ(lines.front().toStdString(),
+              "These pictures could not be read; the program goes on without them:");
+    // One line per file, in the order they are read, each with the reason and the path.
+    for (qsizetype i = 0; i < PictureFiles().size(); ++i) {
+        EXPECT_EQ(lines[i + 1].toStdString(),
+                  "File not found: \"" + QDir(resources).filePath(PictureFiles()[i]).toStdString() +
+                      "\"");
+    }
+    EXPECT_FALSE(Named("cmd_calc")->testAttribute(Qt::WA_SetCursor));
+    EXPECT_TRUE(window->Slope().Frame(0).isNull());
+}
+
+TEST_F(WindowPointers, AStartNamesOnlyThePicturesThatAreMissing) {
+    const QString resources = FolderWithout("finger.cur");
+    ASSERT_TRUE(QDir(resources).mkpath(QStringLiteral("AniBike")));
+    for (const QString& file : PictureFiles()) {
+        if (file.startsWith(QStringLiteral("AniBike")) && !file.endsWith(QStringLiteral("5.GIF"))) {
+            ASSERT_TRUE(
+                QFile::copy(QDir(kShippedFolder).filePath(file), QDir(resources).filePath(file)));
+        }
+    }
+    window->LoadPictures(resources);
+    ASSERT_EQ(feedback.messages.size(), 1U);
+    const QStringList lines =
+        QString::fromStdString(feedback.messages.front().text).split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_TRUE(lines[1].endsWith(QStringLiteral("/finger.cur\""))) << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].endsWith(QStringLiteral("/AniBike/bikeani5.GIF\"")))
+        << lines[2].toStdString();
+
+    feedback.Clear();
+    window->LoadPictures(kShippedFolder);
+    EXPECT_TRUE(feedback.messages.empty());
 }
 
 }  // namespace

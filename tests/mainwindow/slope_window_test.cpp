@@ -221,10 +221,13 @@ TEST_P(SlopeWindow, AMissingFrameIsReportedAndTheOthersLoad) {
                 QFile::copy(kShippedResources + QLatin1Char('/') + name, folder.filePath(name)));
         }
     }
-    window->LoadAnimationFrames(folder.path());
+    // The start names the missing frame in the one message of its missing pictures (the
+    // folder holds no pointer pictures either).
+    window->LoadPictures(folder.path());
     ASSERT_EQ(feedback.messages.size(), 1u);
     const testsupport::RecordedMessage& message = feedback.messages.front();
     EXPECT_NE(message.text.find("bikeani7.GIF"), std::string::npos) << message.text;
+    EXPECT_EQ(message.text.find("bikeani8.GIF"), std::string::npos) << message.text;
     EXPECT_EQ(message.title, "Vantrix");
     EXPECT_EQ(message.icon, controls::FeedbackIcon::Warning);
     EXPECT_EQ(message.buttons, controls::FeedbackButtons::Ok);

@@ -19,6 +19,8 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "controls/cls_form_manipulation.h"
 #include "core/app_state.h"
@@ -47,10 +49,12 @@ void WriteWhole(const fs::path& file, const std::string& text) {
     std::ofstream(file, std::ios::binary) << text;
 }
 
-// One run of the program: a model and its window, loaded from the test's program folder.
+// One run of the program: a model and its window, given its pictures and loaded from the
+// test's program folder.
 struct ProgramRun : testsupport::MainWindowParts {
     ProgramRun(const ProgramPaths& paths, char separator) : MainWindowParts(separator) {
         BuildWindow();
+        window->LoadPictures(QString::fromStdString(paths.folders.resources.string()));
         window->Form_Load(paths, core::DecimalSeparatorChoice{separator, {}});
         window->show();
     }
@@ -112,6 +116,31 @@ TEST_P(StartUp, AFirstStartWithNoFilesShowsTheDefaultsAndSaysTheRideFileIsMissin
     EXPECT_EQ(run.feedback.messages[0].text, "Error opening " + ridePath);
     EXPECT_EQ(run.model.lbl_file.caption, ridePath);
     // The first calculation has run.
+    EXPECT_FALSE(run.model.lbl_pedals_watts.caption.empty());
+}
+
+TEST_P(StartUp, WithoutTheResourcesFolderOneMessageNamesEveryMissingPicture) {
+    fs::copy_file(fs::path(VANTRIX_RESOURCES_FOLDER) / "default.wnd", paths.DefaultRideFile());
+    paths.folders.resources = paths.folders.program.parent_path() / "resources";
+    ASSERT_FALSE(fs::exists(paths.folders.resources));
+    ProgramRun run(paths, GetParam());
+
+    ASSERT_EQ(run.feedback.messages.size(), 1u);
+    const std::string& text = run.feedback.messages[0].text;
+    EXPECT_EQ(run.feedback.messages[0].icon, controls::FeedbackIcon::Warning);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 15) << text;
+    std::vector<std::string> files = {"HAND.cur",     "finger.cur",  "spinup.cur",
+                                      "spindown.cur", "spinup2.cur", "spindown2.cur"};
+    for (int i = 0; i < 9; ++i) {
+        files.push_back("AniBike/bikeani" + std::to_string(i) + ".GIF");
+    }
+    for (const std::string& file : files) {
+        const std::string line =
+            "\nFile not found: \"" + (paths.folders.resources / file).string() + "\"";
+        EXPECT_NE(text.find(line), std::string::npos) << file << " in\n" << text;
+    }
+    // The window loads as it would with them.
+    EXPECT_EQ(run.model.lbl_file.caption, paths.DefaultRideFile().string());
     EXPECT_FALSE(run.model.lbl_pedals_watts.caption.empty());
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <QLatin1String>
+#include <QPoint>
 #include <QWidget>
 #include <algorithm>
 #include <memory>
@@ -42,6 +43,18 @@ public:
         T* widget = window->findChild<T*>(QLatin1String(name));
         EXPECT_NE(widget, nullptr) << name;
         return widget;
+    }
+    // A point of a panel that lies over none of its children nor its caption.
+    QPoint EmptyPointOf(QWidget* panel) const {
+        for (int y = panel->height() - 3; y > 0; --y) {
+            for (int x = 3; x < panel->width() - 3; ++x) {
+                if (panel->childAt(x, y) == nullptr) {
+                    return {x, y};
+                }
+            }
+        }
+        ADD_FAILURE() << "no empty point in " << panel->objectName().toStdString();
+        return {};
     }
 
     core::AppState app;
