@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +22,8 @@ namespace {
 constexpr int kNoLengthLimit = 32767;  // QLineEdit's own default
 constexpr int kArrowFlashRed = 255;
 constexpr int kSpinTDThickness = 2;
+constexpr int kSpinWidth = 15;
+constexpr int kSpinHeight = 19;
 // The Delete key types this control character on X11 and Wayland; it edits, like
 // Backspace, and is no character for the key filter.
 constexpr char32_t kDeleteCharacter = 0x7F;
@@ -96,6 +99,22 @@ void FormBinder::BindPanels() {
         auto* widget = window_.findChild<QWidget*>(Text(std::string(named.name)));
         Q_ASSERT_X(widget != nullptr, "FormBinder", std::string(named.name).c_str());
         panels_.push_back({widget, qobject_cast<ctlFrameWrap*>(widget), named.panel, {}});
+    }
+}
+
+void FormBinder::FitNumberBoxesAndSpins() {
+    const QFontMetrics metrics(window_.font());
+    for (std::size_t index = 0; index < boxes_.size(); ++index) {
+        if (model_.KeyRulesAt(index).filter != KeyFilter::Numeric) {
+            continue;
+        }
+        const int maxLength = model_.BoxAt(index).maxLength;
+        const int characters = maxLength <= 0 ? 5 : std::clamp(maxLength, 3, 6);
+        boxes_[index].edit->setFixedWidth(
+            metrics.horizontalAdvance(QString(characters, QLatin1Char('8'))) + 12);
+    }
+    for (spincontrol::ctlTolv_spin* spin : spins_) {
+        spin->setFixedSize(kSpinWidth, kSpinHeight);
     }
 }
 

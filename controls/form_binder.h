@@ -64,6 +64,11 @@ public:
     QPushButton* DefaultButton() const { return defaultButton_; }
     void PressDefaultButton();
 
+    // Makes every number box wide enough for its own number of characters (never fewer
+    // than three, at most six; five for a box without a limit) and gives every spin control
+    // its standard size.
+    void FitNumberBoxesAndSpins();
+
     // Sizes a label for the widest text it is likely to show, so no text is ever cut and
     // a new text needs no new layout; a rarer, longer text widens it for good.
     void FitLabelTo(QLabel* label, const QString& widestText);

@@ -111,7 +111,7 @@ MainWindow::MainWindow(MainWindowModel& model, controls::Feedback& feedback,
     binder_ = new controls::FormBinder(*this, model_, feedback_);
     binder_->SetWindowRefresh([this] { ShowWindowState(); });
 
-    StyleBoxesAndSpins();
+    binder_->FitNumberBoxesAndSpins();
     BindClickables();
     BindButtons();
     SizeResultLabels();
@@ -247,21 +247,6 @@ void MainWindow::ShowPictureMessage(const QString& text, MessageIcon icon) {
 }
 
 // ---- binding -----------------------------------------------------------------------
-
-void MainWindow::StyleBoxesAndSpins() {
-    const QFontMetrics metrics(font());
-    for (Field field : MainWindowModel::AllFields()) {
-        QLineEdit* edit = binder_->EditAt(static_cast<std::size_t>(field));
-        // Wide enough for the box's own number of characters, never narrower than three; a
-        // box without a limit (the crank length, 172.5 mm) shows five.
-        const int maxLength = model_.Box(field).maxLength;
-        const int characters = maxLength <= 0 ? 5 : std::clamp(maxLength, 3, 6);
-        edit->setFixedWidth(metrics.horizontalAdvance(QString(characters, QLatin1Char('8'))) + 12);
-    }
-    for (spincontrol::ctlTolv_spin* spin : binder_->SpinControls()) {
-        spin->setFixedSize(15, 19);
-    }
-}
 
 void MainWindow::BindClickables() {
     for (const ClickableLabel& clickable : kClickableLabels) {

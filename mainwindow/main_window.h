@@ -105,7 +105,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void StyleBoxesAndSpins();
     void BindClickables();
     void BindButtons();
     void SizeResultLabels();
