@@ -1,7 +1,6 @@
 #include "graph/graph_options_window.h"
 
 #include <QCheckBox>
-#include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -45,13 +44,6 @@ GraphOptionsWindow::GraphOptionsWindow(GraphOptionsModel& model, controls::Feedb
     binder_->FitNumberBoxesAndSpins();
     for (QWidget* widget : RangeControls()) {
         KeepRoomWhenHidden(widget);
-    }
-    // The frames and labels drag the window as its background does.
-    for (QWidget* surface :
-         {static_cast<QWidget*>(ui->Frame1), static_cast<QWidget*>(ui->Frame2),
-          static_cast<QWidget*>(ui->lblArray_0), static_cast<QWidget*>(ui->lblArray_1),
-          static_cast<QWidget*>(ui->lblArray_2), static_cast<QWidget*>(ui->lblArray_3)}) {
-        surface->installEventFilter(this);
     }
     BindChoices();
     binder_->Refresh();
@@ -127,17 +119,9 @@ void GraphOptionsWindow::done(int result) {
     QDialog::done(result);
 }
 
+// The frames and labels leave mouse moves to the window, so they drag it too.
 void GraphOptionsWindow::mouseMoveEvent(QMouseEvent* event) {
     forms_.FormDrag(*this, static_cast<qint16>(event->buttons().toInt()));
-}
-
-bool GraphOptionsWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseMove) {
-        forms_.FormDrag(*this,
-                        static_cast<qint16>(static_cast<QMouseEvent*>(event)->buttons().toInt()));
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 }  // namespace graph

@@ -45,7 +45,6 @@ public:
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The minimum and maximum boxes with their spin controls and labels, and the speed
