@@ -36,8 +36,9 @@ PowerUnit PowerUnitOf(int option) {
 
 }  // namespace
 
-GraphOptionsModel::GraphOptionsModel(core::AppState& app, GraphControl& graph, PlacementFiles files)
-    : FormModel(app.DecimalSeparator), app_(app), graph_(graph), files_(std::move(files)) {}
+GraphOptionsModel::GraphOptionsModel(core::AppState& app, GraphControl& graph,
+                                     storage::SettingsFiles mainIni)
+    : FormModel(app.DecimalSeparator), app_(app), graph_(graph), mainIni_(std::move(mainIni)) {}
 
 std::span<const GraphOptionsRow> GraphOptionsModel::Rows() {
     using controls::SpinStep;
@@ -88,7 +89,7 @@ storage::FormPlacement GraphOptionsModel::Form_Load() {
     remembered_ = settings;
     Assign(Field::txt_title, settings.title);
     const storage::FormPlacement placement = storage::ReadFormPlacement(
-        files_.toRead, kSection, kTopKey, kLeftKey, kDefaultTopTwips, kDefaultLeftTwips);
+        mainIni_.toRead, kSection, kTopKey, kLeftKey, kDefaultTopTwips, kDefaultLeftTwips);
     Assign(Field::txt_x_axis_max, std::to_string(settings.xMaximum));
     Assign(Field::txt_x_axis_min, std::to_string(settings.xMinimum));
     Assign(Field::txt_x_axis_increment, std::to_string(settings.xIncrement));
@@ -107,7 +108,7 @@ storage::FormPlacement GraphOptionsModel::Form_Load() {
 
 void GraphOptionsModel::Form_Unload(const storage::FormPlacement& placement) {
     if (loaded_) {
-        storage::WriteFormPlacement(files_.toWrite, kSection, kTopKey, kLeftKey, placement);
+        storage::WriteFormPlacement(mainIni_.toWrite, kSection, kTopKey, kLeftKey, placement);
     }
 }
 

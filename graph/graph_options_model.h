@@ -7,7 +7,6 @@
 // show-or-hide caption through the form binder, and the option buttons, the check boxes
 // and which of the speed range controls are shown from the members below.
 
-#include <filesystem>
 #include <span>
 #include <string>
 #include <vector>
@@ -26,20 +25,15 @@ using GraphOptionsRow = controls::FieldRow<GraphOptionsField, GraphOptionsModel>
 
 enum class CheckState { Unticked, Ticked };
 
-// The settings file the window's place is read from, and the one it is written to.
-struct PlacementFiles {
-    std::filesystem::path toRead;
-    std::filesystem::path toWrite;
-};
-
 // The window's place in the "Graph" section when none is stored, in twips.
 inline constexpr const char* kDefaultTopTwips = "360";
 inline constexpr const char* kDefaultLeftTwips = "1620";
 
 class GraphOptionsModel : public controls::FormModel<GraphOptionsField, GraphOptionsModel> {
 public:
-    // app holds the settings edited in place, the turbo calibration and the separator.
-    GraphOptionsModel(core::AppState& app, GraphControl& graph, PlacementFiles files);
+    // app holds the settings edited in place, the turbo calibration and the separator;
+    // mainIni is the main settings file, which keeps the window's place.
+    GraphOptionsModel(core::AppState& app, GraphControl& graph, storage::SettingsFiles mainIni);
 
     static std::span<const GraphOptionsRow> Rows();
     std::vector<controls::NamedLabel> NamedLabels() const override;
@@ -89,7 +83,7 @@ private:
 
     core::AppState& app_;
     GraphControl& graph_;
-    PlacementFiles files_;
+    storage::SettingsFiles mainIni_;
 
     int xUnitOption_ = 0;
     int yUnitOption_ = 0;

@@ -17,6 +17,13 @@ constexpr long TwipsFromPixels(int pixels) {
     return static_cast<long>(pixels) * kTwipsPerPixel;
 }
 
+// A settings file as a window uses it: read where it is found, written into the settings
+// folder. The two differ while the user has no file of his own yet.
+struct SettingsFiles {
+    std::filesystem::path toRead;
+    std::filesystem::path toWrite;
+};
+
 struct FormPlacement {
     long topTwips = 0;
     long leftTwips = 0;

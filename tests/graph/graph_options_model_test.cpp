@@ -51,7 +51,7 @@ protected:
     GraphOptions() : ini(folder / "vantrx.ini"), graph(app) {}
 
     GraphOptionsModel& Open() {
-        model = std::make_unique<GraphOptionsModel>(app, graph, PlacementFiles{ini, ini});
+        model = std::make_unique<GraphOptionsModel>(app, graph, storage::SettingsFiles{ini, ini});
         placement = model->Form_Load();
         return *model;
     }
@@ -383,7 +383,7 @@ TEST_F(GraphOptions, ThePlaceIsReadFromOneFileAndWrittenToTheOther) {
     const std::filesystem::path shipped = folder / "shipped.ini";
     storage::WriteIniString("Graph", "top", "900", shipped);
     storage::WriteIniString("Graph", "left", "300", shipped);
-    GraphOptionsModel options(app, graph, PlacementFiles{shipped, ini});
+    GraphOptionsModel options(app, graph, storage::SettingsFiles{shipped, ini});
     const storage::FormPlacement read = options.Form_Load();
     EXPECT_EQ(read.topTwips, 900);
     EXPECT_EQ(read.leftTwips, 300);

@@ -44,7 +44,7 @@ protected:
     // Builds the window as the program does each time it opens it, and runs its load.
     GraphOptionsWindow& Open(controls::CustomPointers pointers = {}) {
         window.reset();
-        model = std::make_unique<GraphOptionsModel>(app, graph, PlacementFiles{ini, ini});
+        model = std::make_unique<GraphOptionsModel>(app, graph, storage::SettingsFiles{ini, ini});
         window = std::make_unique<GraphOptionsWindow>(*model, feedback, forms, std::move(pointers));
         window->Form_Load();
         window->show();
@@ -262,7 +262,7 @@ TEST_F(GraphOptionsView, ReopensWhereItWasLastClosed) {
 }
 
 TEST_F(GraphOptionsView, ShownModallyItRunsUntilClosed) {
-    model = std::make_unique<GraphOptionsModel>(app, graph, PlacementFiles{ini, ini});
+    model = std::make_unique<GraphOptionsModel>(app, graph, storage::SettingsFiles{ini, ini});
     window =
         std::make_unique<GraphOptionsWindow>(*model, feedback, forms, controls::CustomPointers{});
     window->Form_Load();
