@@ -216,7 +216,7 @@ void GraphOptionsModel::Restore() {
 }
 
 void GraphOptionsModel::ShowRangeControls() {
-    const bool shown = AreRangeControlsShown();
+    const bool shown = areRangeControlsShown();
     Box(Field::txt_x_axis_min).visible = shown;
     Box(Field::txt_x_axis_max).visible = shown;
 }

@@ -64,7 +64,7 @@ public:
     CheckState PlotTurbo() const { return plotTurbo_; }
     // The minimum and maximum boxes, their spin controls and labels, and the speed unit
     // options: hidden while the turbo calibration sets the range.
-    bool AreRangeControlsShown() const { return !isTicked(plotTurbo_); }
+    bool areRangeControlsShown() const { return !isTicked(plotTurbo_); }
     const std::string& ShowOrHideCaption() const { return showOrHide_.caption; }
 
     // Set by OK and Cancel: the window closes.

@@ -1,7 +1,6 @@
 #include "graph/graph_options_window.h"
 
 #include <QCheckBox>
-#include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -96,7 +95,7 @@ void GraphOptionsWindow::ShowChoices() {
     (model_.YUnitOption() == 0 ? ui->opt_y_units_0 : ui->opt_y_units_1)->setChecked(true);
     ui->chk_plot_separately->setChecked(model_.PlotSeparately() == CheckState::Ticked);
     ui->chk_turbo_calibration->setChecked(model_.PlotTurbo() == CheckState::Ticked);
-    const bool shown = model_.AreRangeControlsShown();
+    const bool shown = model_.areRangeControlsShown();
     for (QWidget* widget : RangeControls()) {
         widget->setVisible(shown);
     }

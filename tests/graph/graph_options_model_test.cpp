@@ -78,7 +78,7 @@ TEST_F(GraphOptions, OpeningShowsTheSettingsWithoutApplyingThem) {
     EXPECT_EQ(model->YUnitOption(), 1);
     EXPECT_EQ(model->PlotSeparately(), CheckState::Ticked);
     EXPECT_EQ(model->PlotTurbo(), CheckState::Unticked);
-    EXPECT_TRUE(model->AreRangeControlsShown());
+    EXPECT_TRUE(model->areRangeControlsShown());
     EXPECT_EQ(model->ShowOrHideCaption(), "Hide");
     EXPECT_TRUE(graph.redrawnWith.empty());
     EXPECT_EQ(graph.showOrHideCalls, 0);
@@ -191,7 +191,7 @@ TEST_F(GraphOptions, PlotTurboHidesTheRangeAndPlotsInTheCalibrationsUnit) {
         graph.redrawnWith.clear();
 
         model->chk_turbo_calibration_Click(CheckState::Ticked);
-        EXPECT_FALSE(model->AreRangeControlsShown());
+        EXPECT_FALSE(model->areRangeControlsShown());
         EXPECT_FALSE(model->Box(Field::txt_x_axis_min).visible);
         EXPECT_FALSE(model->Box(Field::txt_x_axis_max).visible);
         EXPECT_TRUE(model->Box(Field::txt_x_axis_increment).visible);
@@ -201,7 +201,7 @@ TEST_F(GraphOptions, PlotTurboHidesTheRangeAndPlotsInTheCalibrationsUnit) {
         EXPECT_EQ(graph.redrawnWith.back().xUnit, c.whileTicked);
 
         model->chk_turbo_calibration_Click(CheckState::Unticked);
-        EXPECT_TRUE(model->AreRangeControlsShown());
+        EXPECT_TRUE(model->areRangeControlsShown());
         EXPECT_TRUE(model->Box(Field::txt_x_axis_min).visible);
         EXPECT_TRUE(model->Box(Field::txt_x_axis_max).visible);
         EXPECT_FALSE(app.Graph.plotTurbo);
@@ -213,7 +213,7 @@ TEST_F(GraphOptions, OpeningWithPlotTurboOnHidesTheRange) {
     app.Graph.plotTurbo = true;
     Open();
     EXPECT_EQ(model->PlotTurbo(), CheckState::Ticked);
-    EXPECT_FALSE(model->AreRangeControlsShown());
+    EXPECT_FALSE(model->areRangeControlsShown());
     EXPECT_FALSE(model->Box(Field::txt_x_axis_min).visible);
 }
 
