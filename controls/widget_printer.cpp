@@ -1,0 +1,76 @@
+#include "controls/widget_printer.h"
+
+#include <QPageSize>
+#include <QPainter>
+#include <QPrinter>
+#include <QWidget>
+#include <algorithm>
+
+namespace controls {
+
+namespace {
+
+void SetUpPrinter(QPrinter& printer, const PrintResult& where) {
+    if (!where.outputFile.empty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(where.outputFile));
+    } else {
+        printer.setPrinterName(QString::fromStdString(where.printerName));
+    }
+    if (where.paperWidthMm > 0.0 && where.paperHeightMm > 0.0) {
+        printer.setPageSize(QPageSize(QSizeF(where.paperWidthMm, where.paperHeightMm),
+                                      QPageSize::Millimeter));
+    }
+    printer.setPageOrientation(where.orientation == PageOrientation::Landscape
+                                   ? QPageLayout::Landscape
+                                   : QPageLayout::Portrait);
+    // Each copy is printed as a page of its own, so the printer itself makes one.
+    printer.setCopyCount(1);
+}
+
+void DrawScaledToPage(QPainter& painter, QWidget& widget, const QSizeF& printable) {
+    const QSize shown = widget.size();
+    if (shown.isEmpty()) {
+        return;
+    }
+    const qreal scale =
+        std::min(printable.width() / shown.width(), printable.height() / shown.height());
+    painter.save();
+    painter.scale(scale, scale);
+    widget.render(&painter, QPoint(), QRegion(),
+                  QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    painter.restore();
+}
+
+}  // namespace
+
+std::optional<PrintFailure> PrintWidget(QWidget& widget, const PrintResult& where) {
+    QPrinter printer(QPrinter::HighResolution);
+    SetUpPrinter(printer, where);
+    const QString target = where.outputFile.empty()
+                               ? QString::fromStdString(where.printerName)
+                               : QString::fromStdString(where.outputFile);
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        return PrintFailure{kPrinterErrorNumber,
+                            "The printer could not start the document on " +
+                                target.toStdString()};
+    }
+    const QSizeF printable = printer.pageRect(QPrinter::DevicePixel).size();
+    const int copies = std::max(1, where.copies);
+    for (int copy = 0; copy < copies; ++copy) {
+        if (copy > 0 && !printer.newPage()) {
+            painter.end();
+            return PrintFailure{kPrinterErrorNumber, "The printer could not start a new page on " +
+                                                         target.toStdString()};
+        }
+        DrawScaledToPage(painter, widget, printable);
+    }
+    if (!painter.end()) {
+        return PrintFailure{kPrinterErrorNumber,
+                            "The printer could not finish the document on " + target.toStdString()};
+    }
+    return std::nullopt;
+}
+
+}  // namespace controls
