@@ -2,6 +2,7 @@
 
 #include <QPageSize>
 #include <QPainter>
+#include <QPicture>
 #include <QPrinter>
 #include <QWidget>
 #include <algorithm>
@@ -28,8 +29,19 @@ void SetUpPrinter(QPrinter& printer, const PrintResult& where) {
     printer.setCopyCount(1);
 }
 
-void DrawScaledToPage(QPainter& painter, QWidget& widget, const QSizeF& printable) {
-    const QSize shown = widget.size();
+// The widget's drawing as recorded commands. Drawn onto a printer directly, a widget
+// becomes one picture of pixels; replayed from a recording, its text stays text.
+QPicture RecordDrawing(QWidget& widget) {
+    QPicture drawing;
+    QPainter recorder(&drawing);
+    widget.render(&recorder, QPoint(), QRegion(),
+                  QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    recorder.end();
+    return drawing;
+}
+
+void DrawScaledToPage(QPainter& painter, const QPicture& drawing, const QSize& shown,
+                      const QSizeF& printable) {
     if (shown.isEmpty()) {
         return;
     }
@@ -37,8 +49,7 @@ void DrawScaledToPage(QPainter& painter, QWidget& widget, const QSizeF& printabl
         std::min(printable.width() / shown.width(), printable.height() / shown.height());
     painter.save();
     painter.scale(scale, scale);
-    widget.render(&painter, QPoint(), QRegion(),
-                  QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    painter.drawPicture(0, 0, drawing);
     painter.restore();
 }
 
@@ -56,7 +67,12 @@ std::optional<PrintFailure> PrintWidget(QWidget& widget, const PrintResult& wher
                             "The printer could not start the document on " +
                                 target.toStdString()};
     }
-    const QSizeF printable = printer.pageRect(QPrinter::DevicePixel).size();
+    const QPicture drawing = RecordDrawing(widget);
+    // A recording replays at the printer's resolution on its own: the page is measured in
+    // the recording's units.
+    const QSizeF printerPixels = printer.pageRect(QPrinter::DevicePixel).size();
+    const QSizeF printable(printerPixels.width() * drawing.logicalDpiX() / printer.logicalDpiX(),
+                           printerPixels.height() * drawing.logicalDpiY() / printer.logicalDpiY());
     const int copies = std::max(1, where.copies);
     for (int copy = 0; copy < copies; ++copy) {
         if (copy > 0 && !printer.newPage()) {
@@ -64,7 +80,7 @@ std::optional<PrintFailure> PrintWidget(QWidget& widget, const PrintResult& wher
             return PrintFailure{kPrinterErrorNumber, "The printer could not start a new page on " +
                                                          target.toStdString()};
         }
-        DrawScaledToPage(painter, widget, printable);
+        DrawScaledToPage(painter, drawing, widget.size(), printable);
     }
     if (!painter.end()) {
         return PrintFailure{kPrinterErrorNumber,

@@ -1,8 +1,8 @@
 #pragma once
 
 // Printing a window as it looks on the screen, onto the printer or the PDF file the
-// printer dialog chose. The widgets draw themselves onto the page, so their text stays
-// text in a PDF.
+// printer dialog chose. The widgets' own drawing is replayed onto the page, so their text
+// stays text in a PDF.
 
 #include <optional>
 #include <string>
