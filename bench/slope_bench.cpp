@@ -16,8 +16,8 @@
 #include "mainwindow/main_window_model.h"
 #include "mainwindow/slope_animation.h"
 #include "mainwindow/wind_diagram.h"
-#include "support/recording_feedback.h"
 #include "support/recording_desktop.h"
+#include "support/recording_feedback.h"
 #include "support/recording_file_dialogs.h"
 
 namespace {

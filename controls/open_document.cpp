@@ -15,9 +15,9 @@ constexpr const char* kNotOpenedTitle = "URL Failed";
 
 // Text editors of the common desktops, the most widespread first. None of them is a
 // terminal program, which a detached start would leave without a window.
-constexpr const char* kDesktopTextEditors[] = {
-    "gnome-text-editor", "gedit",  "kate",       "kwrite", "mousepad", "xed",
-    "pluma",             "geany",  "featherpad", "leafpad"};
+constexpr const char* kDesktopTextEditors[] = {"gnome-text-editor", "gedit",  "kate",  "kwrite",
+                                               "mousepad",          "xed",    "pluma", "geany",
+                                               "featherpad",        "leafpad"};
 
 ProgramCommand SplitAtSpaces(const std::string& command) {
     std::istringstream words(command);

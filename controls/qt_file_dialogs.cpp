@@ -70,9 +70,8 @@ PrintResult QtFileDialogs::Print(const PrintRequest& request) {
     chosen.printerName = printer.printerName().toStdString();
     chosen.outputFile = printer.outputFileName().toStdString();
     const QPageLayout layout = printer.pageLayout();
-    chosen.orientation = layout.orientation() == QPageLayout::Landscape
-                             ? PageOrientation::Landscape
-                             : PageOrientation::Portrait;
+    chosen.orientation = layout.orientation() == QPageLayout::Landscape ? PageOrientation::Landscape
+                                                                        : PageOrientation::Portrait;
     const QSizeF paper = layout.pageSize().size(QPageSize::Millimeter);
     chosen.paperWidthMm = paper.width();
     chosen.paperHeightMm = paper.height();

@@ -19,8 +19,8 @@ void SetUpPrinter(QPrinter& printer, const PrintResult& where) {
         printer.setPrinterName(QString::fromStdString(where.printerName));
     }
     if (where.paperWidthMm > 0.0 && where.paperHeightMm > 0.0) {
-        printer.setPageSize(QPageSize(QSizeF(where.paperWidthMm, where.paperHeightMm),
-                                      QPageSize::Millimeter));
+        printer.setPageSize(
+            QPageSize(QSizeF(where.paperWidthMm, where.paperHeightMm), QPageSize::Millimeter));
     }
     printer.setPageOrientation(where.orientation == PageOrientation::Landscape
                                    ? QPageLayout::Landscape
@@ -58,14 +58,12 @@ void DrawScaledToPage(QPainter& painter, const QPicture& drawing, const QSize& s
 std::optional<PrintFailure> PrintWidget(QWidget& widget, const PrintResult& where) {
     QPrinter printer(QPrinter::HighResolution);
     SetUpPrinter(printer, where);
-    const QString target = where.outputFile.empty()
-                               ? QString::fromStdString(where.printerName)
-                               : QString::fromStdString(where.outputFile);
+    const QString target = where.outputFile.empty() ? QString::fromStdString(where.printerName)
+                                                    : QString::fromStdString(where.outputFile);
     QPainter painter;
     if (!painter.begin(&printer)) {
         return PrintFailure{kPrinterErrorNumber,
-                            "The printer could not start the document on " +
-                                target.toStdString()};
+                            "The printer could not start the document on " + target.toStdString()};
     }
     const QPicture drawing = RecordDrawing(widget);
     // A recording replays at the printer's resolution on its own: the page is measured in

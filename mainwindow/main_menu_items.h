@@ -66,8 +66,8 @@ inline constexpr MenuItem kMainMenuItems[] = {
 };
 
 // Pictures the window holds for other windows' menus: the tyre table's Edit menu.
-inline constexpr std::string_view kEditMenuPictures[] = {"imgUndo", "imgCut", "imgCopy",
-                                                         "imgPaste", "imgDelete"};
+inline constexpr std::string_view kEditMenuPictures[] = {"imgUndo", "imgCut", "imgCopy", "imgPaste",
+                                                         "imgDelete"};
 
 // The menu pictures' folder inside the resources folder, and a picture's file name.
 inline constexpr std::string_view kMenuPictureFolder = "menus";
@@ -80,8 +80,8 @@ struct WebPage {
 };
 
 inline constexpr WebPage kWebPages[] = {
-    {"mnuWebHomePage", "index.html"},     {"mnuWebBikeSoftware", "cycling.html"},
-    {"mnuWebBugs", "buglist.html"},       {"mnuWebComplaints", "complaints.html"},
+    {"mnuWebHomePage", "index.html"},      {"mnuWebBikeSoftware", "cycling.html"},
+    {"mnuWebBugs", "buglist.html"},        {"mnuWebComplaints", "complaints.html"},
     {"mnuWebDisclaimer", "disclaim.html"},
 };
 

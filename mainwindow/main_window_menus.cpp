@@ -51,9 +51,9 @@ void MainWindow::BuildMenus() {
         QMenu* owner = depth == 0 ? nullptr : menus.at(depth - 1);
         switch (item.kind) {
             case MenuItemKind::Menu: {
-                auto* menu = new QMenu(Latin(item.caption), owner != nullptr
-                                                                 ? static_cast<QWidget*>(owner)
-                                                                 : static_cast<QWidget*>(bar));
+                auto* menu =
+                    new QMenu(Latin(item.caption), owner != nullptr ? static_cast<QWidget*>(owner)
+                                                                    : static_cast<QWidget*>(bar));
                 menu->setObjectName(Latin(item.name));
                 menu->menuAction()->setObjectName(Latin(item.name));
                 if (owner != nullptr) {
@@ -109,8 +109,8 @@ QStringList MainWindow::SetMenuPictures(const QString& resourcesFolder) {
         if (const auto held = menuPictures_.constFind(key); held != menuPictures_.cend()) {
             return *held;
         }
-        const QString file = Latin(kMenuPictureFolder) + QLatin1Char('/') + key +
-                             Latin(kMenuPictureExtension);
+        const QString file =
+            Latin(kMenuPictureFolder) + QLatin1Char('/') + key + Latin(kMenuPictureExtension);
         const controls::LoadedImage loaded = controls::LoadPictureFile(resourcesFolder, file);
         QIcon icon;
         if (loaded.image.isNull()) {
@@ -148,10 +148,9 @@ void MainWindow::PrintWindowOrGraph(PrintWhat what) {
         failure = controls::PrintWidget(*printed, where);
     }
     if (failure) {
-        feedback_.Message("Error number = " + std::to_string(failure->number) + "\r\n" +
-                              failure->description,
-                          kProgramTitle, controls::FeedbackIcon::None,
-                          controls::FeedbackButtons::Ok);
+        feedback_.Message(
+            "Error number = " + std::to_string(failure->number) + "\r\n" + failure->description,
+            kProgramTitle, controls::FeedbackIcon::None, controls::FeedbackButtons::Ok);
     }
 }
 

@@ -74,8 +74,7 @@ TEST_F(OpenDocumentTest, YesStartsTheEditorWithTheAddressAsOneArgumentAfterItsOw
     EXPECT_TRUE(OpenDocument(address, desktop, feedback));
     ASSERT_EQ(desktop.started.size(), 1u);
     EXPECT_EQ(desktop.started[0].program, "emacsclient");
-    EXPECT_EQ(desktop.started[0].arguments,
-              (std::vector<std::string>{"-c", "-a", "", address}));
+    EXPECT_EQ(desktop.started[0].arguments, (std::vector<std::string>{"-c", "-a", "", address}));
     EXPECT_EQ(feedback.messages.size(), 1u);  // the question alone
 }
 
@@ -88,8 +87,8 @@ TEST_F(OpenDocumentTest, AnEditorThatCannotStartOrNoneAtAllIsReported) {
         bool starts;
         std::size_t startsTried;
     };
-    for (const Case& c : {Case{"fails to start", {"gedit", {}}, false, 1},
-                          Case{"none found", {}, true, 0}}) {
+    for (const Case& c :
+         {Case{"fails to start", {"gedit", {}}, false, 1}, Case{"none found", {}, true, 0}}) {
         desktop.started.clear();
         feedback.Clear();
         desktop.editor = c.editor;

@@ -98,9 +98,9 @@ std::string Run(const QString& program, const QStringList& arguments) {
 }
 
 std::string PdfText(const fs::path& pdf) {
-    return Run(QStringLiteral("pdftotext"),
-               {QStringLiteral("-layout"), QString::fromStdString(pdf.string()),
-                QStringLiteral("-")});
+    return Run(
+        QStringLiteral("pdftotext"),
+        {QStringLiteral("-layout"), QString::fromStdString(pdf.string()), QStringLiteral("-")});
 }
 
 int PdfPages(const fs::path& pdf) {
@@ -266,16 +266,17 @@ TEST_F(Menus, EachWebEntryOpensItsPageOfTheSiteInTheSettings) {
     storage::WriteIniString("Web", "Site", "https://cycling.example.org/pages", paths.MainIni());
     Start();
     const std::pair<const char*, const char*> pages[] = {
-        {"mnuWebHomePage", "index.html"},     {"mnuWebBikeSoftware", "cycling.html"},
-        {"mnuWebBugs", "buglist.html"},       {"mnuWebComplaints", "complaints.html"},
+        {"mnuWebHomePage", "index.html"},      {"mnuWebBikeSoftware", "cycling.html"},
+        {"mnuWebBugs", "buglist.html"},        {"mnuWebComplaints", "complaints.html"},
         {"mnuWebDisclaimer", "disclaim.html"},
     };
     for (const auto& [entry, page] : pages) {
         desktop.opened.clear();
         Entry(entry)->trigger();
         // The site's closing slash is added where the settings left it out.
-        EXPECT_EQ(desktop.opened,
-                  std::vector<std::string>{std::string("https://cycling.example.org/pages/") + page})
+        EXPECT_EQ(
+            desktop.opened,
+            std::vector<std::string>{std::string("https://cycling.example.org/pages/") + page})
             << entry;
     }
     EXPECT_TRUE(feedback.messages.empty());

@@ -31,8 +31,7 @@ public:
         BuildWindow();
     }
     void BuildWindow() {
-        window = std::make_unique<mainwindow::MainWindow>(model, feedback, forms, dialogs,
-                                                                desktop);
+        window = std::make_unique<mainwindow::MainWindow>(model, feedback, forms, dialogs, desktop);
     }
 
     // A number written with a full stop, in the notation of the test's separator.
