@@ -16,6 +16,7 @@
 #include "mainwindow/main_window_model.h"
 #include "mainwindow/slope_animation.h"
 #include "mainwindow/wind_diagram.h"
+#include "support/recording_desktop.h"
 #include "support/recording_feedback.h"
 #include "support/recording_file_dialogs.h"
 
@@ -48,9 +49,10 @@ void BM_CadenceTickWithItsRepaint(benchmark::State& state) {
     testsupport::RecordingFeedback feedback;
     controls::clsFormManipulation forms;
     testsupport::RecordingFileDialogs dialogs;
+    testsupport::RecordingDesktop desktop;
     mainwindow::MainWindowModel model(app);
     model.ApplyStartValues(mainwindow::StartValues{});
-    mainwindow::MainWindow window(model, feedback, forms, dialogs);
+    mainwindow::MainWindow window(model, feedback, forms, dialogs, desktop);
     window.LoadAnimationFrames(ResourcesFolder());
     window.Calculate();
     window.show();

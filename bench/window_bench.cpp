@@ -12,13 +12,14 @@
 #include "core/app_state.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/main_window_model.h"
+#include "support/recording_desktop.h"
 #include "support/recording_feedback.h"
 #include "support/recording_file_dialogs.h"
 
 namespace {
 
 struct ShownWindow {
-    ShownWindow() : model(app), window(model, feedback, forms, dialogs) {
+    ShownWindow() : model(app), window(model, feedback, forms, dialogs, desktop) {
         model.ApplyStartValues(mainwindow::StartValues{});
         window.Calculate();
         window.show();
@@ -28,6 +29,7 @@ struct ShownWindow {
     testsupport::RecordingFeedback feedback;
     controls::clsFormManipulation forms;
     testsupport::RecordingFileDialogs dialogs;
+    testsupport::RecordingDesktop desktop;
     mainwindow::MainWindowModel model;
     mainwindow::MainWindow window;
 };

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QEvent>
 #include <QEventLoop>
+#include <QLayout>
 #include <QListView>
 #include <QPointer>
 #include <QPushButton>
@@ -79,6 +80,51 @@ bool TakesNormalPointer(const QWidget& widget, const QSet<const QWidget*>& parts
     return qobject_cast<const QListView*>(&widget) || qobject_cast<const QTreeView*>(&widget);
 }
 
+// The size the window will be shown at. A window that nobody sized takes its layout's
+// size when first shown; until then it has a placeholder size that would put it off
+// centre.
+void TakeRealSize(QWidget& window) {
+    window.ensurePolished();
+    if (QLayout* layout = window.layout()) {
+        layout->activate();
+    }
+    if (!window.testAttribute(Qt::WA_Resized)) {
+        window.adjustSize();
+    }
+}
+
+// Outer frames, halves rounded down; the result may lie off the screen.
+void CentreOn(const QWidget& parentForm, QWidget& childForm) {
+    const QRect parent = parentForm.frameGeometry();
+    const QRect own = childForm.frameGeometry();
+    childForm.move(parent.x() + parent.width() / 2 - own.width() / 2,
+                   parent.y() + parent.height() / 2 - own.height() / 2);
+}
+
+// Centres the child once more when it is shown, then goes.
+class CentreWhenShown : public QObject {
+public:
+    CentreWhenShown(QWidget& parentForm, QWidget& childForm)
+        : QObject(&childForm), parent(&parentForm), child(childForm) {
+        childForm.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &child && event->type() == QEvent::Show) {
+            if (parent && child.frameGeometry().size() != child.size()) {
+                CentreOn(*parent, child);
+            }
+            deleteLater();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPointer<QWidget> parent;
+    QWidget& child;
+};
+
 bool IsForm(const QWidget& widget) {
     const Qt::WindowType type = widget.windowType();
     return widget.isWindow() && (type == Qt::Window || type == Qt::Dialog);
@@ -113,11 +159,13 @@ void clsFormManipulation::ShowFormCentredOnForm(QWidget& parentForm, QWidget& ch
             return;
         }
     }
-    // Outer frames, halves rounded down; the result may lie off the screen.
-    const QRect parent = parentForm.frameGeometry();
-    const QRect own = childForm.frameGeometry();
-    childForm.move(parent.x() + parent.width() / 2 - own.width() / 2,
-                   parent.y() + parent.height() / 2 - own.height() / 2);
+    TakeRealSize(childForm);
+    CentreOn(parentForm, childForm);
+    // The window manager's frame is known only once the child is shown; centring again
+    // then keeps the outer frames' centres together.
+    if (!childForm.isVisible()) {
+        new CentreWhenShown(parentForm, childForm);
+    }
     if (mode == ShowMode::Modal) {
         ShowModal(childForm);
     } else {

@@ -23,8 +23,9 @@ public:
     void FormDrag(QWidget& TheForm, qint16 Button);
 
     // Runs the child's load handler first if asked (see LoadableForm), centres the child's
-    // outer frame over the parent's, then shows it. Modal returns when the child is hidden
-    // or destroyed; modeless returns at once.
+    // outer frame over the parent's at the size the child is shown at (its layout's size
+    // when nobody sized it), then shows it. Modal returns when the child is hidden or
+    // destroyed; modeless returns at once.
     void ShowFormCentredOnForm(QWidget& parentForm, QWidget& childForm, ShowMode mode,
                                LoadFirst load);
 

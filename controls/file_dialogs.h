@@ -1,7 +1,8 @@
 #pragma once
 
-// The seam through which windows ask the user for a file to open or save. The program
-// answers with Qt's file dialogs; tests install a recording fake with scripted answers.
+// The seam through which windows ask the user for a file to open or save, or for a printer.
+// The program answers with Qt's file and printer dialogs; tests install a recording fake
+// with scripted answers.
 
 #include <string>
 
@@ -27,11 +28,34 @@ struct FileDialogResult {
     std::string error;  // the description of a failure
 };
 
+struct PrintRequest {
+    std::string title;  // "Print Form"
+};
+
+enum class PageOrientation { Portrait, Landscape };
+
+// Where and how to print, as the user chose it: a file (a PDF) when outputFile is set,
+// otherwise the named printer.
+struct PrintResult {
+    FileDialogOutcome outcome = FileDialogOutcome::Cancelled;
+    int copies = 1;
+    std::string printerName;
+    std::string outputFile;
+    PageOrientation orientation = PageOrientation::Portrait;
+    // The paper in millimetres; 0 leaves the printer's own.
+    double paperWidthMm = 0.0;
+    double paperHeightMm = 0.0;
+    std::string error;  // the description of a failure
+};
+
 class FileDialogs {
 public:
     virtual ~FileDialogs() = default;
     virtual FileDialogResult Open(const FileDialogRequest& request) = 0;
     virtual FileDialogResult Save(const FileDialogRequest& request) = 0;
+    // The printer dialog: which printer or file, how many copies. Printing to a file is
+    // always offered, since many desktops have no other printer.
+    virtual PrintResult Print(const PrintRequest& request) = 0;
 };
 
 }  // namespace controls

@@ -15,6 +15,7 @@
 
 #include "controls/cls_form_manipulation.h"
 #include "controls/pointer_picture.h"
+#include "controls/qt_desktop.h"
 #include "controls/qt_feedback.h"
 #include "controls/qt_file_dialogs.h"
 #include "controls/stream_feedback.h"
@@ -77,7 +78,8 @@ int main(int argc, char* argv[]) {
     core::AppState app;
     mainwindow::MainWindowModel model(app);
     controls::QtFileDialogs dialogs;
-    mainwindow::MainWindow window(model, feedback, forms, dialogs);
+    controls::QtDesktop desktop;
+    mainwindow::MainWindow window(model, feedback, forms, dialogs, desktop);
     desktopFeedback.setParentWindow(&window);
     dialogs.setParentWindow(&window);
     window.LoadPictures(resources);

@@ -99,14 +99,16 @@ constexpr WidestText kWidestTexts[] = {
 
 MainWindow::MainWindow(MainWindowModel& model, controls::Feedback& feedback,
                        controls::clsFormManipulation& forms, controls::FileDialogs& dialogs,
-                       QWidget* parent)
+                       controls::Desktop& desktop, QWidget* parent)
     : QMainWindow(parent),
       model_(model),
       feedback_(feedback),
       forms_(forms),
       dialogs_(dialogs),
+      desktop_(desktop),
       ui(new Ui::frm_windcalc) {
     ui->setupUi(this);
+    BuildMenus();
     model_.SetHooks(this);
     binder_ = new controls::FormBinder(*this, model_, feedback_);
     binder_->SetWindowRefresh([this] { ShowWindowState(); });
@@ -114,6 +116,7 @@ MainWindow::MainWindow(MainWindowModel& model, controls::Feedback& feedback,
     binder_->FitNumberBoxesAndSpins();
     BindClickables();
     BindButtons();
+    ConnectMenus();
     SizeResultLabels();
 
     ui->picWindVectors->setFixedSize(57, 53);  // 855 x 795 twips
@@ -168,6 +171,7 @@ MainWindow::~MainWindow() {
 void MainWindow::LoadPictures(const QString& resourcesFolder) {
     QStringList unreadable = SetPointers(resourcesFolder);
     unreadable += LoadAnimationFrames(resourcesFolder);
+    unreadable += SetMenuPictures(resourcesFolder);
     if (!unreadable.isEmpty()) {
         ShowPictureMessage(controls::UnreadablePicturesMessage(unreadable), MessageIcon::Warning);
     }

@@ -5,16 +5,20 @@
 // plays its beeps, messages and focus requests through the Feedback seam. Nothing here
 // computes a figure.
 
+#include <QHash>
+#include <QIcon>
 #include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "controls/cls_form_manipulation.h"
+#include "controls/desktop.h"
 #include "controls/feedback.h"
 #include "controls/file_dialogs.h"
 #include "controls/form_binder.h"
@@ -25,6 +29,7 @@
 #include "mainwindow/pointer_pictures.h"
 #include "mainwindow/program_paths.h"
 
+class QAction;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -44,17 +49,22 @@ class ctlTolv_spin;
 
 namespace mainwindow {
 
+class AboutBox;
 class SlopeAnimation;
 class HoverHighlighter;
+
+// What PrintWindowOrGraph prints.
+enum class PrintWhat { Window = 1, Graph = 2 };
 
 class MainWindow : public QMainWindow, private MainWindowHooks {
     Q_OBJECT
 
 public:
-    // forms is the program-wide clsFormManipulation instance; dialogs asks for files.
+    // forms is the program-wide clsFormManipulation instance; dialogs asks for files and
+    // printers; desktop opens web pages.
     MainWindow(MainWindowModel& model, controls::Feedback& feedback,
                controls::clsFormManipulation& forms, controls::FileDialogs& dialogs,
-               QWidget* parent = nullptr);
+               controls::Desktop& desktop, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // Shows every text, state and colour of the model.
@@ -65,9 +75,10 @@ public:
     // atmospheric box or a density method option has the focus.
     QPushButton* DefaultButton() const { return binder_->DefaultButton(); }
     MainWindowModel& Model() { return model_; }
-    // Reads the window's pictures from the resources folder, the pointers and the slope
-    // picture's animation frames, as the program starts. The pictures that cannot be read
-    // are named together in one message; the window goes on without them.
+    // Reads the window's pictures from the resources folder, the pointers, the slope
+    // picture's animation frames and the menu pictures, as the program starts. The pictures
+    // that cannot be read are named together in one message; the window goes on without
+    // them.
     void LoadPictures(const QString& resourcesFolder);
     // Loads the pointer pictures and gives the controls their pointers; returns the warning
     // of each picture that does not load (the rest apply).
@@ -99,12 +110,29 @@ public:
     // The start options window, modal over this one.
     void mnu_options_Click();
 
+    // ---- the menus (main_window_menus.cpp) ---------------------------------------
+    // Puts each menu entry's picture beside it and keeps the pictures other windows' menus
+    // take; returns the warning of each picture that does not load (its entries go without).
+    QStringList SetMenuPictures(const QString& resourcesFolder);
+    // A menu picture the window holds ("imgCut"); a null icon when it did not load.
+    QIcon MenuPicture(const QString& name) const { return menuPictures_.value(name); }
+    // The printer dialog, then the window as it looks or the graph, once per copy. A cancel
+    // does nothing; a failure is reported with its number and description.
+    void PrintWindowOrGraph(PrintWhat what);
+    // The about box, modeless, centred on this window.
+    void mnu_about_Click();
+    // A page of the maker's web site in the browser, or after asking, in a text editor.
+    void OpenWebPage(std::string_view page);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void BuildMenus();
+    void ConnectMenus();
+    QAction* MenuAction(std::string_view name) const;
     void BindClickables();
     void BindButtons();
     void SizeResultLabels();
@@ -132,11 +160,14 @@ private:
     controls::Feedback& feedback_;
     controls::clsFormManipulation& forms_;
     controls::FileDialogs& dialogs_;
+    controls::Desktop& desktop_;
     std::unique_ptr<Ui::frm_windcalc> ui;
     controls::FormBinder* binder_ = nullptr;
     std::unique_ptr<SlopeAnimation> slope_;
     PointerPictures pointers_;
     std::unique_ptr<HoverHighlighter> hover_;
+    QHash<QString, QIcon> menuPictures_;
+    QPointer<AboutBox> about_;
     QTimer* TimerCadence = nullptr;
     std::vector<std::pair<QObject*, ClickAction>> clickables_;
     QPointer<QObject> pressedClickable_;

@@ -35,6 +35,9 @@ using controls::TextBox;
 using controls::UiEvent;
 using controls::UiEvents;
 
+// The base address of the maker's web site until the settings give another.
+inline constexpr std::string_view kDefaultWebSite = "https://www.tolvane.example/";
+
 // Every text box of the main window, in the order of its rows.
 enum class Field {
     txt_CD,
@@ -154,12 +157,15 @@ public:
     // then the first calculation. Returns where the window stands.
     storage::FormPlacement Form_Load(const ProgramPaths& paths,
                                      const core::DecimalSeparatorChoice& separator);
-    // The window's unload: writes the "Main" and "Graph" settings; only after a load.
+    // The window's unload: writes the "Main", "Graph" and "Web" settings; only after a load.
     void Form_Unload(const storage::FormPlacement& placement);
     const std::optional<ProgramPaths>& Paths() const { return paths_; }
     // The calibration file last chosen, offered first by the next search.
     const std::string& LastCalibrationFile() const { return lastCalibrationFile_; }
     void SetLastCalibrationFile(std::string path) { lastCalibrationFile_ = std::move(path); }
+    // The base address of the maker's web site, ending with a slash: the settings' one
+    // after a load.
+    const std::string& WebSite() const { return webSite_; }
     // Fills every box as a start with these stored values does, before the first cycle.
     void ApplyStartValues(const StartValues& values);
 
@@ -252,6 +258,7 @@ private:
     std::optional<ValidationError> lastValidation_;
     std::optional<ProgramPaths> paths_;
     std::string lastCalibrationFile_;
+    std::string webSite_{kDefaultWebSite};
 };
 
 }  // namespace mainwindow

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "storage/folders.h"
 #include "storage/stored_values.h"
 
 namespace mainwindow {
@@ -31,6 +32,12 @@ const std::array<storage::SettingBinding, 12> kMainSettings = {{
     {"Air Density", "txt_air_density", StoredForm::DottedText, kFirstStart.airDensity},
     {"CR", "txt_chainring", StoredForm::LeadingNumber, kFirstStart.chainring},
     {"FW", "txt_freewheel", StoredForm::LeadingNumber, kFirstStart.freewheel},
+}};
+
+constexpr std::string_view kWeb = "Web";
+
+const std::array<storage::SettingBinding, 1> kWebSettings = {{
+    {"Site", "site", StoredForm::PlainText, kDefaultWebSite},
 }};
 
 }  // namespace
@@ -71,6 +78,18 @@ void WriteMainSettings(const std::filesystem::path& ini, const storage::FieldTex
                                           },
                                           decimalSeparator};
     storage::WriteSettings(ini, kMain, kMainSettings, controls);
+}
+
+std::string ReadWebSite(const std::filesystem::path& ini) {
+    const storage::StoredTexts stored = storage::ReadSettings(ini, kWeb, kWebSettings);
+    // An address typed without its closing slash still leads to the site's pages.
+    return storage::AddTrailingSeparator(stored.find("site")->second, '/');
+}
+
+void WriteWebSite(const std::filesystem::path& ini, const std::string& site) {
+    const storage::BoundControls controls{[&site](std::string_view) { return site; },
+                                          [](std::string_view) { return false; }, '.'};
+    storage::WriteSettings(ini, kWeb, kWebSettings, controls);
 }
 
 storage::FieldTextLookup BoxTextsOf(const MainWindowModel& model) {

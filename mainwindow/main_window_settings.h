@@ -30,6 +30,11 @@ void WriteMainSettings(const std::filesystem::path& ini, const storage::FieldTex
                        const MethodChoices& methods, char decimalSeparator,
                        const storage::FormPlacement& placement);
 
+// The base address of the maker's web site, key "Site" of the "Web" section, ending with a
+// slash; kDefaultWebSite when the key is absent.
+std::string ReadWebSite(const std::filesystem::path& ini);
+void WriteWebSite(const std::filesystem::path& ini, const std::string& site);
+
 // The box texts of a model, by control name; an unknown name gives an empty text.
 storage::FieldTextLookup BoxTextsOf(const MainWindowModel& model);
 

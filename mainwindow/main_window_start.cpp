@@ -33,6 +33,7 @@ storage::FormPlacement MainWindowModel::Form_Load(const ProgramPaths& paths,
     start.rideFilePath = paths.DefaultRideFile().string();
     ApplyStartValues(start);
     app_.Graph = graph::ReadGraphSettings(paths.MainIniToRead(), app_.Graph.title);
+    webSite_ = ReadWebSite(paths.MainIniToRead());
     app_.GearSetMode = false;
 
     LoadTurboCalibration(defaultCalibration, Report::Silent);
@@ -49,6 +50,7 @@ void MainWindowModel::Form_Unload(const storage::FormPlacement& placement) {
     WriteMainSettings(paths_->MainIni(), BoxTextsOf(*this), {opt_method_0, opt_calorie_0},
                       DecimalSeparator(), placement);
     graph::WriteGraphSettings(paths_->MainIni(), app_.Graph);
+    WriteWebSite(paths_->MainIni(), webSite_);
 }
 
 }  // namespace mainwindow

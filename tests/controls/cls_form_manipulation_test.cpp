@@ -19,6 +19,8 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QTreeView>
+#include <QVBoxLayout>
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -69,6 +71,15 @@ public:
     int loads = 0;
 };
 
+// Where the child's outer frame stands centred over the parent's: halves rounded down, at
+// the size of the child's frame as shown.
+QPoint CentredOver(const QWidget& parent, const QWidget& child) {
+    const QRect outer = parent.frameGeometry();
+    const QSize own = child.frameGeometry().size();
+    return {outer.x() + outer.width() / 2 - own.width() / 2,
+            outer.y() + outer.height() / 2 - own.height() / 2};
+}
+
 class CentredShow : public ::testing::Test {
 protected:
     void SetUp() override { parent.setGeometry(100, 100, 400, 300); }
@@ -83,22 +94,63 @@ TEST_F(CentredShow, CentringOverridesThePlaceTheLoadHandlerRestored) {
     forms.ShowFormCentredOnForm(parent, child, ShowMode::Modeless, LoadFirst::Yes);
     EXPECT_EQ(child.loads, 1);
     EXPECT_TRUE(child.isVisible());  // modeless: back at once, the child still shown
-    // 100 + 400/2 - 200/2 and 100 + 300/2 - 100/2.
-    EXPECT_EQ(child.frameGeometry().topLeft(), QPoint(200, 200));
+    EXPECT_EQ(child.size(), QSize(200, 100));
+    // 100 + 400/2 - 200/2 and 100 + 300/2 - 100/2, less half the frame the window manager
+    // adds, which is known once shown and is centred with the rest.
+    EXPECT_EQ(child.frameGeometry().topLeft(), CentredOver(parent, child));
 }
 
 TEST_F(CentredShow, WithoutLoadingFirstTheLoadHandlerDoesNotRun) {
     child.resize(51, 31);
     forms.ShowFormCentredOnForm(parent, child, ShowMode::Modeless, LoadFirst::No);
     EXPECT_EQ(child.loads, 0);
-    EXPECT_EQ(child.frameGeometry().topLeft(), QPoint(100 + 200 - 25, 100 + 150 - 15));
+    EXPECT_EQ(child.size(), QSize(51, 31));
+    // Centred with the frame the window manager adds, known once shown.
+    EXPECT_EQ(child.frameGeometry().topLeft(), CentredOver(parent, child));
 }
 
 TEST_F(CentredShow, AChildWiderThanItsParentStartsLeftOfIt) {
     parent.setGeometry(100, 100, 200, 100);
     child.resize(600, 40);
     forms.ShowFormCentredOnForm(parent, child, ShowMode::Modeless, LoadFirst::No);
-    EXPECT_EQ(child.frameGeometry().topLeft(), QPoint(-100, 130));
+    // Centred with the frame the window manager adds, known once shown: left of -100.
+    EXPECT_EQ(child.frameGeometry().topLeft(), CentredOver(parent, child));
+    EXPECT_LE(child.frameGeometry().left(), -100);
+}
+
+// A dialog that nobody sized: it takes its layout's size only when shown.
+class LaidOutDialog : public QDialog {
+public:
+    explicit LaidOutDialog(QWidget* parent) : QDialog(parent) {
+        auto* layout = new QVBoxLayout(this);
+        auto* box = new QLineEdit(this);
+        box->setMinimumWidth(420);
+        layout->addWidget(new QLabel(QStringLiteral("Default turbo trainer calibration"), this));
+        layout->addWidget(box);
+        layout->addWidget(new QPushButton(QStringLiteral("OK"), this));
+    }
+};
+
+TEST_F(CentredShow, AWindowIsCentredAtTheSizeItIsShownAtNotBeforeItsLayout) {
+    parent.show();
+    for (const ShowMode mode : {ShowMode::Modeless, ShowMode::Modal}) {
+        LaidOutDialog dialog(&parent);
+        QRect shown;
+        QTimer::singleShot(0, [&] {
+            shown = dialog.frameGeometry();
+            dialog.accept();
+        });
+        forms.ShowFormCentredOnForm(parent, dialog, mode, LoadFirst::Yes);
+        if (mode == ShowMode::Modeless) {
+            shown = dialog.frameGeometry();
+            dialog.hide();
+        }
+        EXPECT_GE(shown.width(), 420);
+        const QPoint offCentre = shown.center() - parent.frameGeometry().center();
+        EXPECT_LE(std::abs(offCentre.x()), 1) << offCentre.x();
+        EXPECT_LE(std::abs(offCentre.y()), 1) << offCentre.y();
+    }
+    parent.hide();
 }
 
 // Shows the window modally over the parent; from inside its loop, notes whether it is the
@@ -118,7 +170,8 @@ TEST_F(CentredShow, AModalWindowReturnsWhenItIsHidden) {
     child.resize(200, 100);
     EXPECT_TRUE(WasModalUntil(parent, child, [&] { child.hide(); }));
     EXPECT_TRUE(child.isHidden());
-    EXPECT_EQ(child.frameGeometry().topLeft(), QPoint(200, 200));
+    // Centred with the frame the window manager adds, known once shown.
+    EXPECT_EQ(child.frameGeometry().topLeft(), CentredOver(parent, child));
     // Shown again without the helper, it is an ordinary window.
     EXPECT_EQ(child.windowModality(), Qt::NonModal);
 }

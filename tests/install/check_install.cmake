@@ -19,7 +19,7 @@ set(expected_files
   lib/libTolvspin.so.1
   lib/qt6/plugins/designer/libtolvspin_designer.so)
 file(GLOB_RECURSE pictures RELATIVE ${SOURCE_RESOURCES} ${SOURCE_RESOURCES}/*.cur
-  ${SOURCE_RESOURCES}/*.GIF)
+  ${SOURCE_RESOURCES}/*.GIF ${SOURCE_RESOURCES}/*.svg)
 list(TRANSFORM pictures PREPEND resources/)
 foreach(file IN LISTS expected_files pictures)
   if(NOT EXISTS ${prefix}/${file})

@@ -221,6 +221,16 @@ QStringList PictureFiles() {
     for (int i = 0; i < 9; ++i) {
         files << QStringLiteral("AniBike/bikeani%1.GIF").arg(i);
     }
+    // Then the menu pictures, each once, in the order of the menus, and the tyre table's.
+    for (const char* picture :
+         {"imgOpen",    "imgSave",       "imgPrint",      "imgForm",   "imgGraph", "imgExit",
+          "imgCogwise", "imgTyre",       "imgRamp",       "imgOxygen", "imgCloud", "imgScales",
+          "imgPercent", "imgHam",        "imgBanana",     "imgShoe",   "imgCrank", "imgIce",
+          "imgHelp",    "imgBinoculars", "imgHelpAbout",  "imgWorld",  "imgHome",  "picBike",
+          "imgBug",     "imgBin",        "imgComplaints", "imgUndo",   "imgCut",   "imgCopy",
+          "imgPaste",   "imgDelete"}) {
+        files << QStringLiteral("menus/%1.svg").arg(QLatin1String(picture));
+    }
     return files;
 }
 
@@ -250,8 +260,12 @@ TEST_F(WindowPointers, AStartWithoutItsPicturesShowsOneMessageNamingEveryMissing
 TEST_F(WindowPointers, AStartNamesOnlyThePicturesThatAreMissing) {
     const QString resources = FolderWithout("finger.cur");
     ASSERT_TRUE(QDir(resources).mkpath(QStringLiteral("AniBike")));
+    // The menu pictures are all there, so that only the two missing files are named.
+    ASSERT_TRUE(QDir(resources).mkpath(QStringLiteral("menus")));
     for (const QString& file : PictureFiles()) {
-        if (file.startsWith(QStringLiteral("AniBike")) && !file.endsWith(QStringLiteral("5.GIF"))) {
+        const bool isFrameOrMenu =
+            file.startsWith(QStringLiteral("AniBike")) || file.startsWith(QStringLiteral("menus"));
+        if (isFrameOrMenu && !file.endsWith(QStringLiteral("5.GIF"))) {
             ASSERT_TRUE(
                 QFile::copy(QDir(kShippedFolder).filePath(file), QDir(resources).filePath(file)));
         }

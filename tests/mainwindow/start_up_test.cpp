@@ -128,11 +128,15 @@ TEST_P(StartUp, WithoutTheResourcesFolderOneMessageNamesEveryMissingPicture) {
     ASSERT_EQ(run.feedback.messages.size(), 1u);
     const std::string& text = run.feedback.messages[0].text;
     EXPECT_EQ(run.feedback.messages[0].icon, controls::FeedbackIcon::Warning);
-    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 15) << text;
+    // 6 pointers, 9 animation frames and 32 menu pictures.
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 47) << text;
     std::vector<std::string> files = {"HAND.cur",     "finger.cur",  "spinup.cur",
                                       "spindown.cur", "spinup2.cur", "spindown2.cur"};
     for (int i = 0; i < 9; ++i) {
         files.push_back("AniBike/bikeani" + std::to_string(i) + ".GIF");
+    }
+    for (const char* picture : {"imgOpen", "imgBanana", "picBike", "imgDelete"}) {
+        files.push_back("menus/" + std::string(picture) + ".svg");
     }
     for (const std::string& file : files) {
         const std::string line =

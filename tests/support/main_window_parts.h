@@ -14,6 +14,7 @@
 #include "core/app_state.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/main_window_model.h"
+#include "support/recording_desktop.h"
 #include "support/recording_feedback.h"
 #include "support/recording_file_dialogs.h"
 #include "support/recording_forms.h"
@@ -30,7 +31,7 @@ public:
         BuildWindow();
     }
     void BuildWindow() {
-        window = std::make_unique<mainwindow::MainWindow>(model, feedback, forms, dialogs);
+        window = std::make_unique<mainwindow::MainWindow>(model, feedback, forms, dialogs, desktop);
     }
 
     // A number written with a full stop, in the notation of the test's separator.
@@ -62,6 +63,7 @@ public:
     RecordingFeedback feedback;
     RecordingForms forms;
     RecordingFileDialogs dialogs;
+    RecordingDesktop desktop;
     std::unique_ptr<mainwindow::MainWindow> window;
 };
 
