@@ -42,6 +42,10 @@ namespace spincontrol {
 class ctlTolv_spin;
 }
 
+namespace help {
+class HelpSystem;
+}
+
 namespace mainwindow {
 
 class SlopeAnimation;
@@ -98,6 +102,11 @@ public:
     void mnu_load_turbo_Click();
     // The start options window, modal over this one.
     void mnu_options_Click();
+    // The Help menu's "&Contents" and "&Search For Help On...".
+    void ShowHelpContents();
+    void ShowHelpSearch();
+    // The help file and its window, opened at the first request; F1 shows this window's page.
+    help::HelpSystem& Help() { return *help_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -138,6 +147,7 @@ private:
     std::unique_ptr<SlopeAnimation> slope_;
     PointerPictures pointers_;
     std::unique_ptr<HoverHighlighter> hover_;
+    std::unique_ptr<help::HelpSystem> help_;
     QTimer* TimerCadence = nullptr;
     std::vector<std::pair<QObject*, ClickAction>> clickables_;
     QPointer<QObject> pressedClickable_;
