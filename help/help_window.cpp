@@ -140,9 +140,9 @@ void HelpWindow::BuildSearchTab() {
     results->setObjectName(QStringLiteral("help_search_results"));
     connect(query, &QHelpSearchQueryWidget::search, this, &HelpWindow::RunSearch);
     connect(results, &QHelpSearchResultWidget::requestShowLink, this, &HelpWindow::ShowPage);
-    connect(search, &QHelpSearchEngine::indexingStarted, this, [this] { isIndexing_ = true; });
+    connect(search, &QHelpSearchEngine::indexingStarted, this, [this] { isIndexed_ = false; });
     connect(search, &QHelpSearchEngine::indexingFinished, this, [this] {
-        isIndexing_ = false;
+        isIndexed_ = true;
         if (isSearchWaiting_) {
             RunSearch();
         }
@@ -187,8 +187,8 @@ void HelpWindow::MarkPageInContents() {
 }
 
 void HelpWindow::RunSearch() {
-    // A search made while the pages are still being indexed would find nothing.
-    isSearchWaiting_ = isIndexing_;
+    // A search made before the pages are indexed would find nothing.
+    isSearchWaiting_ = !isIndexed_;
     if (!isSearchWaiting_) {
         QHelpSearchEngine* search = engine_.searchEngine();
         search->search(search->queryWidget()->searchInput());

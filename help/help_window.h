@@ -51,7 +51,9 @@ private:
     QLineEdit* keyword_ = nullptr;
     QToolButton* back_ = nullptr;
     QToolButton* forward_ = nullptr;
-    bool isIndexing_ = false;
+    // The engine indexes the pages for the full-text search once it is set up, which is
+    // before the window is made.
+    bool isIndexed_ = false;
     bool isSearchWaiting_ = false;
 };
 
