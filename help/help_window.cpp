@@ -98,7 +98,7 @@ void HelpWindow::BuildContentsTab() {
     // The contents arrive from a worker after the window is built.
     connect(engine_.contentModel(), &QHelpContentModel::contentsCreated, this, [this, contents] {
         contents->expandToDepth(0);
-        MarkPageInContents();
+        MarkPageInContents(browser_->source());
     });
     tabs_->addTab(contents, QStringLiteral("Contents"));
 }
@@ -178,9 +178,9 @@ void HelpWindow::ShowDocuments(const QList<QHelpLink>& documents) {
     }
 }
 
-void HelpWindow::MarkPageInContents() {
+void HelpWindow::MarkPageInContents(const QUrl& page) {
     QHelpContentWidget* contents = engine_.contentWidget();
-    const QModelIndex shown = contents->indexOf(browser_->source());
+    const QModelIndex shown = contents->indexOf(page);
     if (shown.isValid()) {
         contents->setCurrentIndex(shown);
     }

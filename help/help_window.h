@@ -41,7 +41,8 @@ private:
     void BuildIndexTab();
     void BuildSearchTab();
     void ShowDocuments(const QList<QHelpLink>& documents);
-    void MarkPageInContents();
+    // The browser tells of a new page before its source() names it.
+    void MarkPageInContents(const QUrl& page);
     // Runs the query of the search tab, once the pages are indexed.
     void RunSearch();
 

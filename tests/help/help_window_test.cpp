@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHelpContentModel>
+#include <QHelpContentWidget>
 #include <QHelpEngine>
 #include <QHelpIndexModel>
 #include <QHelpSearchEngine>
@@ -90,6 +91,12 @@ TEST_F(HelpWindowTest, ContentsOpensTheContentsPageWithTheContentsInView) {
     QTRY_VERIFY_WITH_TIMEOUT(!contents->isCreatingContents() && contents->rowCount() == 1,
                              kWorkerTimeoutMs);
     EXPECT_EQ(contents->data(contents->index(0, 0), Qt::DisplayRole).toString(), "Vantrix Help");
+    // The shown page is marked in the contents.
+    EXPECT_EQ(Engine().contentWidget()->currentIndex().data().toString().toStdString(),
+              "Vantrix Help");
+    QTest::keyClick(parts.window.get(), Qt::Key_F1);
+    EXPECT_EQ(Engine().contentWidget()->currentIndex().data().toString().toStdString(),
+              "The main window");
 }
 
 TEST_F(HelpWindowTest, SearchOpensTheIndexWithAnEmptyKeywordToTypeIn) {
