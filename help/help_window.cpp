@@ -87,6 +87,15 @@ HelpWindow::HelpWindow(QHelpEngine& engine, QWidget* parent)
     layout->addWidget(splitter, 1);
     resize(920, 680);
 
+    // A tab brought forward takes the typing: the keyword, or the words to search for.
+    connect(tabs_, &QTabWidget::currentChanged, this, [this](int tab) {
+        if (tab == static_cast<int>(Tab::Index)) {
+            keyword_->setFocus(Qt::TabFocusReason);
+        } else if (tab == static_cast<int>(Tab::Search)) {
+            engine_.searchEngine()->queryWidget()->setFocus(Qt::TabFocusReason);
+        }
+    });
+
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
 }
