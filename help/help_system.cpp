@@ -86,10 +86,14 @@ bool HelpSystem::Open() {
     if (window_) {
         return true;
     }
+    const QString shownPath = QDir::toNativeSeparators(helpFile_);
     const QFileInfo helpFile(helpFile_);
     if (!helpFile.isFile() || !helpFile.isReadable()) {
-        Report(QStringLiteral("The help file %1 cannot be found.")
-                   .arg(QDir::toNativeSeparators(helpFile_)));
+        Report(QStringLiteral("The help file %1 cannot be found.").arg(shownPath));
+        return false;
+    }
+    if (QHelpEngineCore::namespaceName(helpFile_) != Latin(kHelpNamespace)) {
+        Report(QStringLiteral("The file %1 is not the help file of Vantrix.").arg(shownPath));
         return false;
     }
 
@@ -98,22 +102,20 @@ bool HelpSystem::Open() {
         engine_ = Register(collectionFile_, error);
     }
     if (!engine_) {
-        // The settings folder's collection cannot be written (or there is none): this run
-        // keeps its own.
+        // The collection in the settings folder cannot be written (or none was given): this
+        // run keeps its own.
         temporaryFolder_ = std::make_unique<QTemporaryDir>();
+        QString temporaryError = temporaryFolder_->errorString();
         if (temporaryFolder_->isValid()) {
-            QString temporaryError;
             engine_ =
                 Register(temporaryFolder_->filePath(Latin(kCollectionFileName)), temporaryError);
-            if (error.isEmpty()) {
-                error = temporaryError;
-            }
-        } else if (error.isEmpty()) {
-            error = temporaryFolder_->errorString();
+        }
+        if (error.isEmpty()) {
+            error = temporaryError;
         }
     }
     if (!engine_) {
-        Report(error);
+        Report(QStringLiteral("The help file %1 cannot be opened: %2").arg(shownPath, error));
         return false;
     }
     window_ = std::make_unique<HelpWindow>(*engine_);
@@ -129,22 +131,14 @@ std::unique_ptr<QHelpEngine> HelpSystem::Register(const QString& collectionFile,
     engine->setUsesFilterEngine(true);
     // Made before the set-up, whose end starts the indexing for the full-text search.
     engine->searchEngine();
-    if (!engine->setupData()) {
-        error = engine->error();
-        return nullptr;
-    }
-    const QString helpNamespace = QHelpEngineCore::namespaceName(helpFile_);
-    if (helpNamespace != Latin(kHelpNamespace)) {
-        error = QStringLiteral("The file %1 is not the help file of Vantrix.")
-                    .arg(QDir::toNativeSeparators(helpFile_));
-        return nullptr;
-    }
     // Registered afresh at every start, so that the collection never names an older help
     // file or one in another place.
-    if (engine->registeredDocumentations().contains(helpNamespace)) {
-        engine->unregisterDocumentation(helpNamespace);
-    }
-    if (!engine->registerDocumentation(helpFile_) || !engine->setupData()) {
+    const QString helpNamespace = Latin(kHelpNamespace);
+    const bool isRegistered = engine->setupData() &&
+                              (!engine->registeredDocumentations().contains(helpNamespace) ||
+                               engine->unregisterDocumentation(helpNamespace)) &&
+                              engine->registerDocumentation(helpFile_) && engine->setupData();
+    if (!isRegistered) {
         error = engine->error();
         return nullptr;
     }

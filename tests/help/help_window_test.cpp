@@ -202,11 +202,11 @@ TEST_F(HelpWindowTest, ACollectionMadeForAHelpFileElsewhereShowsTheOneGivenNow) 
     ASSERT_EQ(Engine().documentationFileName(QString::fromLatin1(kHelpNamespace.data())),
               firstFile);
 
-    // The program moved: the old help file is gone, the collection still names it.
+    // Another copy of the program, whose help file lies elsewhere, uses the same collection.
     UseHelpFile(secondFile);
-    ASSERT_TRUE(QFile::remove(firstFile));
     QTest::keyClick(parts.window.get(), Qt::Key_F1);
     ExpectOpenOn("main_window.html", HelpWindow::Tab::Contents, "Bike Classification");
+    EXPECT_EQ(Engine().collectionFile(), settings.filePath("vantrx.qhc"));
     EXPECT_EQ(Engine().documentationFileName(QString::fromLatin1(kHelpNamespace.data())),
               secondFile);
 }
