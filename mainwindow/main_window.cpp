@@ -18,6 +18,7 @@
 #include "controls/ctl_frame_wrap.h"
 #include "controls/text_colour.h"
 #include "core/key_filter.h"
+#include "help/help_system.h"
 #include "mainwindow/hover_highlighter.h"
 #include "mainwindow/slope_animation.h"
 #include "mainwindow/wind_diagram.h"
@@ -160,6 +161,7 @@ MainWindow::MainWindow(MainWindowModel& model, controls::Feedback& feedback,
     binder_->UseDefaultButtonWhileFocused(ui->opt_method_1, ui->cmd_calc_density);
     Refresh();
     hover_ = std::make_unique<HoverHighlighter>(*this, forms_, model_);
+    help_ = std::make_unique<help::HelpSystem>(feedback_, *this);
 }
 
 MainWindow::~MainWindow() {
@@ -470,7 +472,19 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
         binder_->PressDefaultButton();
         return;
     }
+    if (event->key() == Qt::Key_F1) {
+        help_->ShowWindowHelp(objectName().toStdString());
+        return;
+    }
     QMainWindow::keyPressEvent(event);
+}
+
+void MainWindow::ShowHelpContents() {
+    help_->ShowHelpContents();
+}
+
+void MainWindow::ShowHelpSearch() {
+    help_->ShowHelpSearch();
 }
 
 }  // namespace mainwindow

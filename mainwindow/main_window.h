@@ -47,6 +47,10 @@ namespace spincontrol {
 class ctlTolv_spin;
 }
 
+namespace help {
+class HelpSystem;
+}
+
 namespace mainwindow {
 
 class AboutBox;
@@ -109,6 +113,11 @@ public:
     void mnu_load_turbo_Click();
     // The start options window, modal over this one.
     void mnu_options_Click();
+    // The Help menu's "&Contents" and "&Search For Help On...".
+    void ShowHelpContents();
+    void ShowHelpSearch();
+    // The help file and its window, opened at the first request; F1 shows this window's page.
+    help::HelpSystem& Help() { return *help_; }
 
     // ---- the menus (main_window_menus.cpp) ---------------------------------------
     // Puts each menu entry's picture beside it and keeps the pictures other windows' menus
@@ -168,6 +177,7 @@ private:
     std::unique_ptr<HoverHighlighter> hover_;
     QHash<QString, QIcon> menuPictures_;
     QPointer<AboutBox> about_;
+    std::unique_ptr<help::HelpSystem> help_;
     QTimer* TimerCadence = nullptr;
     std::vector<std::pair<QObject*, ClickAction>> clickables_;
     QPointer<QObject> pressedClickable_;

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "help/help_system.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/start_options_model.h"
 #include "mainwindow/start_options_window.h"
@@ -28,6 +29,8 @@ controls::FileDialogRequest RideFileRequest(const char* title, const std::string
 
 void MainWindow::Form_Load(const ProgramPaths& paths,
                            const core::DecimalSeparatorChoice& separator) {
+    help_->SetHelpFile(QString::fromStdString(paths.HelpFile().string()),
+                       QString::fromStdString(paths.HelpCollection().string()));
     const storage::FormPlacement placement = model_.Form_Load(paths, separator);
     move(storage::PixelsFromTwips(placement.leftTwips),
          storage::PixelsFromTwips(placement.topTwips));
@@ -48,6 +51,7 @@ void MainWindow::Form_Unload() {
 void MainWindow::closeEvent(QCloseEvent* event) {
     forms_.CloseAllFormsExceptMe(*this);
     Form_Unload();
+    help_->Close();
     loaded_ = false;
     event->accept();
 }

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "help/help_topics.h"
 #include "storage/folders.h"
 
 namespace mainwindow {
@@ -21,6 +22,12 @@ struct ProgramPaths {
     std::filesystem::path TurboIniToRead() const { return ToRead("turbo.ini"); }
     std::filesystem::path DefaultRideFile() const { return folders.program / "default.wnd"; }
     std::filesystem::path KingcycleCalibrationFile() const { return folders.program / "king.trb"; }
+    // The compiled help beside the program, and the collection it is registered in, which
+    // is written where the settings are.
+    std::filesystem::path HelpFile() const { return folders.program / help::kHelpFileName; }
+    std::filesystem::path HelpCollection() const {
+        return folders.settings / help::kCollectionFileName;
+    }
 
 private:
     std::filesystem::path ToRead(const char* name) const {

@@ -15,7 +15,7 @@ if(NOT status EQUAL 0)
 endif()
 
 set(expected_files
-  bin/vantrx bin/vantrx-calc bin/default.wnd bin/king.trb
+  bin/vantrx bin/vantrx-calc bin/default.wnd bin/king.trb bin/vantrx.qch
   lib/libTolvspin.so.1
   lib/qt6/plugins/designer/libtolvspin_designer.so)
 file(GLOB_RECURSE pictures RELATIVE ${SOURCE_RESOURCES} ${SOURCE_RESOURCES}/*.cur

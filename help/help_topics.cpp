@@ -1,0 +1,39 @@
+#include "help/help_topics.h"
+
+#include <array>
+#include <utility>
+
+namespace help {
+
+namespace {
+
+// A window's object name and its page. A window added to the program adds its row here
+// and its page to docs/help.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kWindowPages = {{
+    {"frm_windcalc", "main_window.html"},
+    {"frm_start_options", "start_options.html"},
+    {"frm_about", "about.html"},
+}};
+
+}  // namespace
+
+std::string_view PageOfWindow(std::string_view windowName) {
+    for (const auto& [window, page] : kWindowPages) {
+        if (window == windowName) {
+            return page;
+        }
+    }
+    return kContentsPage;
+}
+
+std::string TopicAddress(std::string_view page) {
+    std::string address = "qthelp://";
+    address += kHelpNamespace;
+    address += '/';
+    address += kVirtualFolder;
+    address += '/';
+    address += page;
+    return address;
+}
+
+}  // namespace help
