@@ -2,6 +2,7 @@
 
 #include <QCategoryAxis>
 #include <QChart>
+#include <QFontMetrics>
 #include <QGraphicsLayout>
 #include <QLegend>
 #include <QLineSeries>
@@ -28,7 +29,7 @@ PowerChartView::PowerChartView(QWidget* parent) : QChartView(parent) {
     shown->layout()->setContentsMargins(0, 0, 0, 0);
     shown->legend()->setAlignment(Qt::AlignRight);
     powerAxis_ = new QValueAxis(shown);
-    powerAxis_->setLabelFormat(QStringLiteral("%g"));
+    ShowPowerRange({0.0, 1.0});
     shown->addAxis(powerAxis_, Qt::AlignLeft);
     speedAxis_ = new QCategoryAxis(shown);
     speedAxis_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
@@ -46,7 +47,14 @@ void PowerChartView::Show(const PowerGraph& graph) {
     if (const QString yTitle = Text(graph.yTitle); powerAxis_->titleText() != yTitle) {
         powerAxis_->setTitleText(yTitle);
     }
-    ShowSpeedAxis(graph);
+    SpeedLabels labels{graph.firstSpeed, graph.PointCount(), {}, {}, 1};
+    for (std::size_t point = 0; point < graph.PointCount(); ++point) {
+        if (graph.isLabelled(point)) {
+            labels.speeds.push_back(graph.SpeedAt(point));
+            labels.texts.append(Text(graph.pointLabels[point]));
+        }
+    }
+    ShowSpeedAxis(std::move(labels));
     MatchLineCount(graph.series.size());
     for (std::size_t s = 0; s < graph.series.size(); ++s) {
         if (const QString legend = Text(graph.series[s].legend); lines_[s]->name() != legend) {
@@ -56,13 +64,26 @@ void PowerChartView::Show(const PowerGraph& graph) {
     ShowPowerRange(ShowPoints(graph));
 }
 
-void PowerChartView::ShowSpeedAxis(const PowerGraph& graph) {
-    SpeedLabels labels{graph.firstSpeed, graph.PointCount(), graph.labelSpacing, {}};
-    for (std::size_t point = 0; point < graph.PointCount(); ++point) {
-        if (graph.isLabelled(point)) {
-            labels.texts.append(Text(graph.pointLabels[point]));
-        }
+int PowerChartView::LabelStride(const SpeedLabels& labels) const {
+    if (labels.speeds.size() < 2) {
+        return 1;
     }
+    constexpr int kGapPx = 8;
+    const QFontMetrics metrics(speedAxis_->labelsFont());
+    int widestPx = 0;
+    for (const QString& text : labels.texts) {
+        widestPx = std::max(widestPx, metrics.horizontalAdvance(text));
+    }
+    const double plotWidthPx =
+        chart()->plotArea().width() > 0.0 ? chart()->plotArea().width() : width();
+    const double speedsPerPx = static_cast<double>(labels.points - 1) / std::max(plotWidthPx, 1.0);
+    const double neededSpeeds = (widestPx + kGapPx) * speedsPerPx;
+    const double labelledSpeeds = labels.speeds[1] - labels.speeds[0];
+    return std::max(1, static_cast<int>(std::ceil(neededSpeeds / labelledSpeeds)));
+}
+
+void PowerChartView::ShowSpeedAxis(SpeedLabels labels) {
+    labels.stride = LabelStride(labels);
     if (labels == shownLabels_) {
         return;
     }
@@ -71,14 +92,13 @@ void PowerChartView::ShowSpeedAxis(const PowerGraph& graph) {
     auto* axis = new QCategoryAxis(chart());
     axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     axis->setTitleText(speedAxis_->titleText());
-    axis->setStartValue(graph.firstSpeed);
-    for (std::size_t point = 0, label = 0; point < graph.PointCount(); ++point) {
-        if (graph.isLabelled(point)) {
-            axis->append(labels.texts[static_cast<qsizetype>(label++)], graph.SpeedAt(point));
-        }
+    axis->setStartValue(labels.firstSpeed);
+    for (std::size_t label = 0; label < labels.speeds.size();
+         label += static_cast<std::size_t>(labels.stride)) {
+        axis->append(labels.texts[static_cast<qsizetype>(label)], labels.speeds[label]);
     }
-    const double first = graph.firstSpeed;
-    const double last = graph.PointCount() > 0 ? graph.SpeedAt(graph.PointCount() - 1) : first;
+    const double first = labels.firstSpeed;
+    const double last = labels.points > 0 ? first + static_cast<double>(labels.points - 1) : first;
     // A single point stands in the middle of the axis.
     const double margin = last > first ? 0.0 : 0.5;
     axis->setRange(first - margin, last + margin);
@@ -94,6 +114,13 @@ void PowerChartView::ShowSpeedAxis(const PowerGraph& graph) {
     shownLabels_ = std::move(labels);
 }
 
+void PowerChartView::resizeEvent(QResizeEvent* event) {
+    QChartView::resizeEvent(event);
+    // The plot area follows the new size now, so that the labels are counted for it.
+    chart()->layout()->activate();
+    ShowSpeedAxis(shownLabels_);
+}
+
 void PowerChartView::MatchLineCount(std::size_t count) {
     while (lines_.size() > count) {
         QLineSeries* line = lines_.back();
@@ -104,6 +131,9 @@ void PowerChartView::MatchLineCount(std::size_t count) {
     while (lines_.size() < count) {
         auto* line = new QLineSeries(chart());
         chart()->addSeries(line);
+        QPen pen = line->pen();
+        pen.setWidth(1);
+        line->setPen(pen);
         line->attachAxis(speedAxis_);
         line->attachAxis(powerAxis_);
         lines_.push_back(line);
@@ -130,18 +160,15 @@ std::pair<double, double> PowerChartView::ShowPoints(const PowerGraph& graph) {
 }
 
 void PowerChartView::ShowPowerRange(std::pair<double, double> range) {
-    auto [lowest, highest] = range;
-    if (!(lowest <= highest) || !std::isfinite(lowest) || !std::isfinite(highest)) {
-        lowest = 0.0;
-        highest = 1.0;
+    const PowerAxisScale scale = ScaleForValues(range.first, range.second);
+    if (scale == shownScale_) {
+        return;
     }
-    // The axis starts at zero unless a power lies below it.
-    lowest = std::min(lowest, 0.0);
-    if (highest - lowest < 1e-9) {
-        highest = lowest + 1.0;
-    }
-    powerAxis_->setRange(lowest, highest);
-    powerAxis_->applyNiceNumbers();
+    powerAxis_->setRange(scale.minimum, scale.maximum);
+    powerAxis_->setTickCount(scale.tickCount);
+    powerAxis_->setLabelFormat(QStringLiteral("%.") + QString::number(scale.decimals) +
+                               QLatin1Char('f'));
+    shownScale_ = scale;
 }
 
 void PowerChartView::mousePressEvent(QMouseEvent* event) {

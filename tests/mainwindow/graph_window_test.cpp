@@ -7,6 +7,7 @@
 #include <QChart>
 #include <QCheckBox>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineEdit>
@@ -142,6 +143,43 @@ TEST_P(GraphWindow, TheChartShowsTheModelsCurvesAfterEachCycle) {
     window->Calculate();
     EXPECT_TRUE(Graph()->chart()->series().isEmpty());
     EXPECT_TRUE(Graph()->SpeedAxis()->categoriesLabels().isEmpty());
+}
+
+// Labels that would overlap stand at every second, third, ... labelled speed instead.
+TEST_P(GraphWindow, ALongRangeLabelsAsManySpeedsAsFitSideBySide) {
+    app.Graph.xMaximum = 999;
+    ShowGraph();
+    // Small, enlarged, then small again: the labels follow the width each time.
+    std::vector<qsizetype> counts;
+    for (int press = 0; press < 3; ++press) {
+        if (press > 0) {
+            Press(Qt::LeftButton);
+        }
+        QCategoryAxis* axis = Graph()->SpeedAxis();
+        const QStringList labels = axis->categoriesLabels();
+        ASSERT_GE(labels.size(), 4);
+        ASSERT_LT(labels.size(), 200);
+        counts.push_back(labels.size());
+        const int step = labels[1].toInt();
+        EXPECT_EQ(step % 5, 0);
+        const QFontMetrics metrics(axis->labelsFont());
+        const double pxPerSpeed = Graph()->chart()->plotArea().width() / 999.0;
+        for (qsizetype i = 0; i < labels.size(); ++i) {
+            EXPECT_EQ(labels[i].toInt(), i * step);
+            EXPECT_EQ(axis->endValue(labels[i]), i * step);
+            EXPECT_GE(step * pxPerSpeed, metrics.horizontalAdvance(labels[i]))
+                << labels[i].toStdString();
+        }
+    }
+    EXPECT_GT(counts[1], counts[0]);
+    EXPECT_EQ(counts[2], counts[0]);
+    // The power axis writes its numbers out in full.
+    EXPECT_EQ(Graph()->PowerAxis()->labelFormat(), "%.0f");
+    app.Graph.yUnit = graph::PowerUnit::Hp;
+    app.Graph.xMaximum = 40;
+    window->Calculate();
+    EXPECT_EQ(Graph()->PowerAxis()->labelFormat(), "%.1f");
+    EXPECT_EQ(Graph()->SpeedAxis()->categoriesLabels().size(), 9);
 }
 
 TEST_P(GraphWindow, EveryCycleRedrawsTheGraphWhileShownAndNoneWhileHidden) {
