@@ -177,7 +177,8 @@ void PowerChartView::mousePressEvent(QMouseEvent* event) {
 }
 
 void PowerChartView::mouseDoubleClickEvent(QMouseEvent* event) {
-    mousePressEvent(event);
+    // Both presses of a double click have come as presses; the double click adds none.
+    event->accept();
 }
 
 void PowerChartView::mouseReleaseEvent(QMouseEvent* event) {

@@ -37,7 +37,7 @@ public:
     const std::vector<QLineSeries*>& Lines() const { return lines_; }
 
 signals:
-    // A mouse button went down over the graph (both presses of a double click count).
+    // A mouse button went down over the graph; a double click is two presses.
     void pressed(Qt::MouseButton button);
 
 protected:

@@ -224,6 +224,10 @@ TEST_P(GraphWindow, ALeftPressTogglesBetweenTheSmallAndTheEnlargedPlace) {
     Press(Qt::LeftButton);
     EXPECT_EQ(Graph()->geometry(), small);
 
+    // A double click is two presses, no third.
+    QTest::mouseDClick(Graph()->viewport(), Qt::LeftButton, {}, QPoint(40, 40));
+    EXPECT_EQ(Graph()->geometry(), small);
+
     // Hidden and shown again, it keeps the place it had.
     window->ToggleGraphSize();
     QTest::mouseClick(GraphButton(), Qt::LeftButton);
