@@ -88,11 +88,24 @@ void BM_WindowSpinStep(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowSpinStep)->Unit(benchmark::kMicrosecond);
 
+// Counts the paints of a widget.
+class PaintCounter : public QObject {
+public:
+    long count = 0;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            ++count;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 // "&Calculate" with the power graph shown, after a new drag coefficient, so that every
-// curve and the power axis change: the cycle, the graph's series for every speed, the
-// chart's new points and scale, then the layout and the repaint of the window and the
-// chart. Arguments: the number of speeds (0 up), and the curves: the bike alone (0) or the
-// five resistances of a climb with the dynamo (1).
+// curve and now and then the power axis change: the cycle, the graph's series for every
+// speed, the chart's new points, then the layout and the repaint of the window, the chart's
+// paint among them (counted, to be sure it happens at every cycle). Arguments: the number of
+// speeds (0 up), and the curves: the bike alone (0) or the five resistances of a climb with
+// the dynamo (1).
 void BM_WindowCycleWithGraph(benchmark::State& state) {
     ShownWindow shown;
     shown.app.Graph.xMaximum = static_cast<int>(state.range(0)) - 1;
@@ -104,15 +117,20 @@ void BM_WindowCycleWithGraph(benchmark::State& state) {
     graph::PowerChartView* chart = shown.window.Graph1();
     auto* drag = shown.window.findChild<QLineEdit*>("txt_CD");
     int hundredths = 80;
+    PaintCounter paints;
+    chart->viewport()->installEventFilter(&paints);
     for (auto _ : state) {
         drag->setText(QString::number(hundredths / 100.0));
         hundredths = hundredths == 120 ? 80 : hundredths + 1;
         shown.calculate->click();
         QApplication::processEvents();
-        // The chart draws now, whether or not the events above painted it.
-        chart->viewport()->repaint();
+    }
+    if (paints.count < static_cast<long>(state.iterations())) {
+        state.SkipWithError("the chart was not painted at every cycle");
     }
     state.counters["curves"] = static_cast<double>(chart->Lines().size());
+    state.counters["chart paints per cycle"] =
+        static_cast<double>(paints.count) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_WindowCycleWithGraph)
     ->Args({41, 0})

@@ -165,9 +165,13 @@ void PowerChartView::ShowPowerRange(std::pair<double, double> range) {
         return;
     }
     powerAxis_->setRange(scale.minimum, scale.maximum);
-    powerAxis_->setTickCount(scale.tickCount);
-    powerAxis_->setLabelFormat(QStringLiteral("%.") + QString::number(scale.decimals) +
-                               QLatin1Char('f'));
+    if (scale.tickCount != shownScale_.tickCount) {
+        powerAxis_->setTickCount(scale.tickCount);
+    }
+    if (scale.decimals != shownScale_.decimals || shownScale_.tickCount == 0) {
+        powerAxis_->setLabelFormat(QStringLiteral("%.") + QString::number(scale.decimals) +
+                                   QLatin1Char('f'));
+    }
     shownScale_ = scale;
 }
 
