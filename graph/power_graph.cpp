@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 #include "core/units.h"
 
@@ -59,70 +60,49 @@ std::vector<PowerCurve> CurvesOf(const PowerGraphInputs& inputs) {
 }
 
 std::string LegendOf(PowerCurve curve, const PowerGraphInputs& inputs) {
-    switch (curve) {
-        case PowerCurve::Bike:
-            return "Bike";
-        case PowerCurve::WindResistance:
-            return "Wind resistance";
-        case PowerCurve::RollingResistance:
-            return "Rolling resistance";
-        case PowerCurve::TransmissionLosses:
-            return "Transmission losses";
-        case PowerCurve::Gravity:
-            return "Gravity";
-        case PowerCurve::Dynamo:
-            return "Dynamo";
-        case PowerCurve::Turbo:
-            return inputs.turboLegend;
+    static constexpr std::pair<PowerCurve, const char*> kLegends[] = {
+        {PowerCurve::Bike, "Bike"},
+        {PowerCurve::WindResistance, "Wind resistance"},
+        {PowerCurve::RollingResistance, "Rolling resistance"},
+        {PowerCurve::TransmissionLosses, "Transmission losses"},
+        {PowerCurve::Gravity, "Gravity"},
+        {PowerCurve::Dynamo, "Dynamo"},
+    };
+    for (const auto& [named, legend] : kLegends) {
+        if (named == curve) {
+            return legend;
+        }
     }
-    return {};
+    return inputs.turboLegend;
 }
 
-// Every curve's watts at one speed.
-struct PointPowers {
-    double wind = 0.0;
-    double rolling = 0.0;
-    double gravity = 0.0;
-    double dynamo = 0.0;
-    double losses = 0.0;
-    double bike = 0.0;
-    std::optional<double> turbo;
-
-    std::optional<double> Of(PowerCurve curve) const {
-        switch (curve) {
-            case PowerCurve::Bike:
-                return bike;
-            case PowerCurve::WindResistance:
-                return wind;
-            case PowerCurve::RollingResistance:
-                return rolling;
-            case PowerCurve::TransmissionLosses:
-                return losses;
-            case PowerCurve::Gravity:
-                return gravity;
-            case PowerCurve::Dynamo:
-                return dynamo;
-            case PowerCurve::Turbo:
-                return turbo;
-        }
-        return std::nullopt;
-    }
-};
-
-PointPowers PowersAt(const PowerGraphInputs& inputs, float speed, core::SpeedUnit unit) {
+// A curve's watts at one speed; the trainer has none beyond its table.
+std::optional<double> WattsOf(PowerCurve curve, const PowerGraphInputs& inputs, float speed,
+                              core::SpeedUnit unit) {
     const core::RideInputs& ride = inputs.ride;
-    PointPowers powers;
-    powers.wind = core::DragWatts(ride, speed, unit).watts;
-    powers.rolling = core::RollingResistanceWatts(ride, speed, unit);
-    powers.gravity = core::GravityWatts(ride, speed, unit);
-    powers.dynamo = core::DynamoWatts(ride, speed, unit);
-    const double wheel = core::RearWheelWatts(ride, speed, unit);
-    powers.losses = core::TransmissionLossWatts(wheel, ride.transmissionEfficiencyPercent);
-    powers.bike = wheel + powers.losses;
-    if (inputs.settings.plotTurbo && core::IsSpeedInCalibration(inputs.calibration, speed)) {
-        powers.turbo = core::TurboPowerAtSpeed(inputs.calibration, speed);
+    switch (curve) {
+        case PowerCurve::WindResistance:
+            return core::DragWatts(ride, speed, unit).watts;
+        case PowerCurve::RollingResistance:
+            return core::RollingResistanceWatts(ride, speed, unit);
+        case PowerCurve::Gravity:
+            return core::GravityWatts(ride, speed, unit);
+        case PowerCurve::Dynamo:
+            return core::DynamoWatts(ride, speed, unit);
+        case PowerCurve::TransmissionLosses:
+        case PowerCurve::Bike: {
+            const double wheel = core::RearWheelWatts(ride, speed, unit);
+            const double losses =
+                core::TransmissionLossWatts(wheel, ride.transmissionEfficiencyPercent);
+            return curve == PowerCurve::Bike ? wheel + losses : losses;
+        }
+        case PowerCurve::Turbo:
+            if (!core::IsSpeedInCalibration(inputs.calibration, speed)) {
+                return std::nullopt;
+            }
+            return core::TurboPowerAtSpeed(inputs.calibration, speed);
     }
-    return powers;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -153,11 +133,10 @@ PowerGraph ComputePowerGraph(const PowerGraphInputs& inputs) {
         series.values.reserve(points);
         graph.series.push_back(std::move(series));
     }
-    for (std::size_t point = 0; point < points; ++point) {
-        const PointPowers powers =
-            PowersAt(inputs, static_cast<float>(graph.SpeedAt(point)), range.unit);
-        for (PowerSeries& series : graph.series) {
-            std::optional<double> value = powers.Of(series.curve);
+    for (PowerSeries& series : graph.series) {
+        for (std::size_t point = 0; point < points; ++point) {
+            const float speed = static_cast<float>(graph.SpeedAt(point));
+            std::optional<double> value = WattsOf(series.curve, inputs, speed, range.unit);
             if (value && inHorsepower) {
                 value = core::WattsToHorsepower(*value);
             }
