@@ -10,6 +10,7 @@
 
 #include "controls/cls_form_manipulation.h"
 #include "core/app_state.h"
+#include "graph/power_chart_view.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/main_window_model.h"
 #include "support/recording_desktop.h"
@@ -24,6 +25,14 @@ struct ShownWindow {
         window.Calculate();
         window.show();
         QApplication::processEvents();
+        mph = window.findChild<QLineEdit*>("txt_mph");
+        calculate = window.findChild<QPushButton*>("cmd_calc");
+    }
+    // "&Calculate" pressed with the next speed from 20 to 40 mph, so every result changes.
+    void CalculateAtNextSpeed() {
+        mph->setText(QString::number(speed));
+        speed = speed == 40 ? 20 : speed + 1;
+        calculate->click();
     }
     core::AppState app;
     testsupport::RecordingFeedback feedback;
@@ -32,22 +41,20 @@ struct ShownWindow {
     testsupport::RecordingDesktop desktop;
     mainwindow::MainWindowModel model;
     mainwindow::MainWindow window;
+    QLineEdit* mph = nullptr;
+    QPushButton* calculate = nullptr;
+    int speed = 20;
 };
 
-// "&Calculate" pressed with a speed that changes every time, so every result changes;
-// with the layout and repaint that the new texts ask for, or without them. On a desktop
+// "&Calculate" pressed with a new speed every time, with the layout and repaint that the
+// new texts ask for, or without them. On a desktop
 // the paint runs once per screen frame, whatever the number of steps.
 enum class Painting { Included, Left };
 
 void CalculateWithNewSpeeds(benchmark::State& state, Painting painting) {
     ShownWindow shown;
-    auto* mph = shown.window.findChild<QLineEdit*>("txt_mph");
-    auto* calculate = shown.window.findChild<QPushButton*>("cmd_calc");
-    int speed = 20;
     for (auto _ : state) {
-        mph->setText(QString::number(speed));
-        speed = speed == 40 ? 20 : speed + 1;
-        calculate->click();
+        shown.CalculateAtNextSpeed();
         if (painting == Painting::Included) {
             QApplication::processEvents();
         }
@@ -82,5 +89,56 @@ void BM_WindowSpinStep(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_WindowSpinStep)->Unit(benchmark::kMicrosecond);
+
+// Counts the paints of a widget.
+class PaintCounter : public QObject {
+public:
+    long count = 0;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            ++count;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// "&Calculate" with the power graph shown, after a new drag coefficient, so that every
+// curve and now and then the power axis change: the cycle, the graph's series for every
+// speed, the chart's new points, then the layout and the repaint of the window, the chart's
+// paint among them (counted, to be sure it happens at every cycle). Arguments: the number of
+// speeds (0 up), and the curves: the bike alone (0) or the five resistances of a climb with
+// the dynamo (1).
+void BM_WindowCycleWithGraph(benchmark::State& state) {
+    ShownWindow shown;
+    shown.app.Graph.xMaximum = static_cast<int>(state.range(0)) - 1;
+    shown.app.Graph.plotSeparately = state.range(1) != 0;
+    shown.model.chk_dynamo_Click(true);
+    shown.model.TextChanged(mainwindow::Field::txt_gradient, "2");
+    shown.window.cmd_graph_click();
+    QApplication::processEvents();
+    graph::PowerChartView* chart = shown.window.Graph1();
+    auto* drag = shown.window.findChild<QLineEdit*>("txt_CD");
+    int hundredths = 80;
+    PaintCounter paints;
+    chart->viewport()->installEventFilter(&paints);
+    for (auto _ : state) {
+        drag->setText(QString::number(hundredths / 100.0));
+        hundredths = hundredths == 120 ? 80 : hundredths + 1;
+        shown.calculate->click();
+        QApplication::processEvents();
+    }
+    if (paints.count < static_cast<long>(state.iterations())) {
+        state.SkipWithError("the chart was not painted at every cycle");
+    }
+    state.counters["curves"] = static_cast<double>(chart->Lines().size());
+    state.counters["chart paints per cycle"] =
+        static_cast<double>(paints.count) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_WindowCycleWithGraph)
+    ->Args({41, 0})
+    ->Args({41, 1})
+    ->Args({1000, 0})
+    ->Args({1000, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <ostream>
 
+#include "cli/calc_csv.h"
 #include "cli/calc_json.h"
 #include "cli/calc_options.h"
 #include "core/app_state.h"
@@ -147,7 +148,10 @@ int RunCalcCommand(const std::vector<std::string>& args, const std::string& prog
     }
     run.TakeEvents();
 
-    if (options.json) {
+    if (options.graph) {
+        app.Graph = options.graphSettings;
+        WriteGraphCsv(model.PowerGraphNow(), out);
+    } else if (options.json) {
         WriteJson(model, run.Messages(), run.Beeps(), out);
     } else {
         out << mainwindow::ReportText(model, run.Messages());

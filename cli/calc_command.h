@@ -4,7 +4,8 @@
 // first start of the program does (the first-start values, then the default ride file of
 // the program folder), the options that change it are applied in command-line order, the
 // start-up cycle runs, Turbo is pressed when asked, then Calculate is pressed N times;
-// what the window then shows is printed as a report or as one JSON object.
+// what the window then shows is printed as a report, as one JSON object, or as the power
+// graph's points in CSV.
 
 #include <iosfwd>
 #include <string>

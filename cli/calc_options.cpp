@@ -73,6 +73,41 @@ const CLI::Validator kSeparatorCharacter(
     },
     "C");
 
+// The power graph's options; each but --graph itself needs --graph. Returns --graph.
+CLI::Option* AddGraphOptions(CLI::App& app, CalcOptions& options) {
+    graph::GraphSettings& settings = options.graphSettings;
+    CLI::Option* graph = app.add_flag(
+        "--graph", options.graph,
+        "Print the power graph's points as CSV, not the report: a header \"speed\" and the\n"
+        "legends, then one row per whole speed");
+    // The graph's speeds are those of its 16-bit settings.
+    const CLI::Range speeds(-32768, 32767);
+    app.add_option("--graph-min", settings.xMinimum, "The graph's lowest speed (default 0)")
+        ->check(speeds)
+        ->option_text("N")
+        ->needs(graph);
+    app.add_option("--graph-max", settings.xMaximum, "The graph's highest speed (default 40)")
+        ->check(speeds)
+        ->option_text("N")
+        ->needs(graph);
+    app.add_flag_callback(
+           "--graph-kmh", [&settings] { settings.xUnit = core::SpeedUnit::Kmh; },
+           "The graph's speeds in km/h (default mph)")
+        ->needs(graph);
+    app.add_flag_callback(
+           "--graph-hp", [&settings] { settings.yUnit = graph::PowerUnit::Hp; },
+           "The graph's powers in horsepower (default Watts)")
+        ->needs(graph);
+    app.add_flag("--graph-separate", settings.plotSeparately,
+                 "Plot the resistance components separately")
+        ->needs(graph);
+    app.add_flag("--graph-turbo", settings.plotTurbo,
+                 "Add the trainer's calibration curve; the range and unit become the\n"
+                 "calibration's")
+        ->needs(graph);
+    return graph;
+}
+
 }  // namespace
 
 ParsedOptions ParseCalcOptions(const std::vector<std::string>& args, std::ostream& out,
@@ -142,8 +177,9 @@ ParsedOptions ParseCalcOptions(const std::vector<std::string>& args, std::ostrea
         ->option_text("C");
     app.add_flag("--strict", options.strict,
                  "End with status 2, before calculating, when a box changes a --set text");
-    app.add_flag("--json", options.json,
-                 "Print one JSON object of every box and label, not the report");
+    CLI::Option* json = app.add_flag(
+        "--json", options.json, "Print one JSON object of every box and label, not the report");
+    AddGraphOptions(app, options)->excludes(json);
 
     std::vector<std::string> reversed(args.rbegin(), args.rend());  // as CLI11 reads them
     try {

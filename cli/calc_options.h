@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "graph/graph_settings.h"
 #include "mainwindow/main_window_model.h"
 
 namespace cli {
@@ -31,6 +32,10 @@ struct CalcOptions {
     bool readDefaultRide = true;
     char decimal = '.';
     long presses = 1;
+    // --graph: the power graph's points as CSV, drawn with these settings, in place of the
+    // report.
+    bool graph = false;
+    graph::GraphSettings graphSettings;
 };
 
 // The options, or none when the run ends with the parsing: after the help (printed on

@@ -47,14 +47,17 @@ float TurboPowerAtSpeed(const TurboCalibration& calibration, float speed) {
     return static_cast<float>(entry + (next - entry) / calibration.step * (speed - base));
 }
 
-TurboPowerTexts ShowTurboPower(const TurboCalibration& calibration, float speed,
-                               char decimalSeparator) {
+bool IsSpeedInCalibration(const TurboCalibration& calibration, float speed) {
     const double lastTableSpeed =
         calibration.minimumSpeed + static_cast<double>(calibration.count()) * calibration.step;
-    const bool outOfRange = speed > calibration.maximumSpeed || speed < calibration.minimumSpeed ||
-                            speed > lastTableSpeed || calibration.powerTable.empty() ||
-                            calibration.step == 0 || !std::isfinite(speed);
-    if (outOfRange) {
+    return !(speed > calibration.maximumSpeed || speed < calibration.minimumSpeed ||
+             speed > lastTableSpeed || calibration.powerTable.empty() || calibration.step == 0 ||
+             !std::isfinite(speed));
+}
+
+TurboPowerTexts ShowTurboPower(const TurboCalibration& calibration, float speed,
+                               char decimalSeparator) {
+    if (!IsSpeedInCalibration(calibration, speed)) {
         return {"Out of range", "Out of range"};
     }
     const float watts = TurboPowerAtSpeed(calibration, speed);

@@ -28,6 +28,10 @@ TurboCalibration KingcycleCalibration();
 // Watts at a speed in the calibration's unit, minimum <= speed <= maximum.
 float TurboPowerAtSpeed(const TurboCalibration& calibration, float speed);
 
+// Whether the calibration gives a power at a speed in its unit: from its minimum to its
+// maximum speed and no further than its table's last entry.
+bool IsSpeedInCalibration(const TurboCalibration& calibration, float speed);
+
 struct TurboPowerTexts {
     std::string watts;       // "0.0 Watts" or "Out of range"
     std::string horsepower;  // "0.000 hp" or "Out of range"

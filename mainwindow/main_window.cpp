@@ -311,6 +311,7 @@ void MainWindow::BindButtons() {
     connect(ui->cmd_exit, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->cmd_load, &QPushButton::clicked, this, &MainWindow::cmd_load_Click);
     connect(ui->cmd_save, &QPushButton::clicked, this, &MainWindow::cmd_save_Click);
+    connect(ui->cmd_graph, &QPushButton::clicked, this, &MainWindow::cmd_graph_click);
 
     const std::pair<QRadioButton*, int> methods[] = {{ui->opt_method_0, 0}, {ui->opt_method_1, 1}};
     for (const auto& [option, index] : methods) {
@@ -367,6 +368,7 @@ void MainWindow::ShowWindowState() {
     }
     ui->chk_dynamo->setChecked(model_.chk_dynamo);
     ApplyColours();
+    ShowGraphState();
 }
 
 void MainWindow::ApplyColours() {
@@ -435,6 +437,10 @@ bool MainWindow::WatchClick(QObject* watched, QEvent* event, ClickAction action)
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == centralWidget() && event->type() == QEvent::Resize) {
+        PlaceGraph();
+        return false;
+    }
     if (watched == ui->pic_slope && event->type() == QEvent::Paint) {
         if (const QImage* shown = slope_->Shown()) {
             QPainter painter(ui->pic_slope);

@@ -50,6 +50,9 @@ class ctlTolv_spin;
 namespace help {
 class HelpSystem;
 }
+namespace graph {
+class PowerChartView;
+}
 
 namespace mainwindow {
 
@@ -133,6 +136,28 @@ public:
     // A page of the maker's web site in the browser, or after asking, in a text editor.
     void OpenWebPage(std::string_view page);
 
+    // ---- the power graph ------------------------------------------------------------
+    // Shows the graph, drawn afresh, when it is hidden and hides it when shown; cmd_graph
+    // then names what the next press does.
+    void cmd_graph_click();
+    // Draws the graph afresh from the boxes as they stand and the graph settings.
+    void refresh_graph();
+    // Moves the graph between its small place over the right-hand panels and the whole
+    // window, as a left press on it does.
+    void ToggleGraphSize();
+    bool isGraphEnlarged() const { return graphEnlarged_; }
+    // The graph options, asked for by a press of any button but the left on the graph.
+    void OpenGraphOptions();
+    // cmd_graph's caption, "Show Graph" or "Hide Graph": what the next show-or-hide does.
+    QString GraphCaption() const;
+    // The chart, made the first time it is asked for; hidden until shown.
+    graph::PowerChartView* Graph1();
+
+signals:
+    // cmd_graph's caption changed; the Graph menu's show-or-hide entry follows it.
+    void graphCaptionChanged(const QString& caption);
+    void graphOptionsRequested();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -158,6 +183,12 @@ private:
     void ShowSlope(float gradientPercent) override;
     void DrawWindVectorDiagram(const core::ApparentWind& wind) override;
     void CadenceTimerChanged(int intervalMs, int stillFrame) override;
+    void RefreshGraph() override;
+    // Draws the graph afresh when it is shown (a new calibration changes its trainer curve).
+    void RefreshShownGraph();
+    // The graph's visibility and place as the model and the size toggle leave them.
+    void ShowGraphState();
+    void PlaceGraph();
     void ShowPictureMessage(const QString& text, MessageIcon icon);
     // The file a dialog chose; none after a cancel or a failure, whose description shows.
     std::optional<std::string> ChosenFile(const controls::FileDialogResult& result);
@@ -185,6 +216,9 @@ private:
     std::uint32_t shownRpmColour_ = 0xFFFFFFFF;
     // Set by the load; the unload writes the settings only after a load.
     bool loaded_ = false;
+    graph::PowerChartView* graph_ = nullptr;
+    bool graphEnlarged_ = false;
+    QString shownGraphCaption_;
 };
 
 }  // namespace mainwindow

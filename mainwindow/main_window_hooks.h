@@ -13,7 +13,7 @@ public:
     virtual void ShowSlope(float /*gradientPercent*/) {}
     // Draw the wind diagram for the apparent wind of the cycle.
     virtual void DrawWindVectorDiagram(const core::ApparentWind& /*wind*/) {}
-    // Rebuild the power graph; called only while it is visible.
+    // Rebuild the power graph; called while it is shown and as it is about to be shown.
     virtual void RefreshGraph() {}
     // The pedalling animation's new interval (0: stopped) and, when stopped, the still
     // frame to show.

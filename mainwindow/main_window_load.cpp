@@ -74,6 +74,7 @@ void MainWindow::mnu_options_Click() {
                               paths ? paths->TurboIni() : std::filesystem::path("turbo.ini"),
                               model_.LastCalibrationFile(), [this](const std::string& path) {
                                   model_.LoadTurboCalibration(path, MainWindowModel::Report::Shown);
+                                  RefreshShownGraph();
                                   Refresh();
                                   binder_->PlayEvents();
                               });
@@ -125,6 +126,7 @@ void MainWindow::mnu_load_turbo_Click() {
     }
     model_.SetLastCalibrationFile(*chosen);
     model_.LoadTurboCalibration(*chosen, MainWindowModel::Report::Shown);
+    RefreshShownGraph();
     model_.cmd_calc_Click();
     Refresh();
     binder_->PlayEvents();

@@ -45,6 +45,7 @@ MainWindowModel::MainWindowModel(core::AppState& app, MainWindowHooks* hooks)
     Box(Field::txt_humid).visible = false;
     lbl_dist_km.caption = "km";
     lbl_dist_miles.caption = "miles";
+    cmd_graph.caption = kShowGraph;
     lblCorrectedWindSpeed.visible = false;
     lblFreeWheelingIndicator.caption = "Coasting";
     lblFreeWheelingIndicator.visible = false;
@@ -94,6 +95,7 @@ std::vector<controls::NamedLabel> MainWindowModel::NamedLabels() const {
         {"lblRPMPedals", &lblRPMPedals},
         {"lbl_file", &lbl_file},
         {"cmd_calorie_source", &cmd_calorie_source},
+        {"cmd_graph", &cmd_graph},
         {"lblFreeWheelingIndicator", &lblFreeWheelingIndicator},
         {"dde_trigger", &dde_trigger},
     };
@@ -132,19 +134,23 @@ void MainWindowModel::Reject(std::string message, std::optional<Field> field) {
 
 // ---- the calculate cycle ----------------------------------------------------------
 
-core::RideInputs MainWindowModel::ReadRideInputs() {
+core::RideInputs MainWindowModel::ReadRideInputs(Reading reading) {
+    auto number = [this, reading](Field field) {
+        return reading == Reading::Reported ? Number(Text(field))
+                                            : core::nfnCleanDecimalString(Text(field));
+    };
     core::RideInputs ride;
-    ride.massKg = Number(Text(Field::txt_vertical_load_kg));
-    ride.rollingCoefficient = Number(Text(Field::txt_rolling_coefficient));
-    ride.gradientPercent = Number(Text(Field::txt_gradient));
-    ride.dragCoefficient = Number(Text(Field::txt_CD));
-    ride.frontalAreaM2 = Number(Text(Field::txt_area));
-    ride.airDensity = Number(Text(Field::txt_air_density));
-    ride.windKmh = Number(Text(Field::txt_windspeed_kmh));
-    ride.windAngleDegrees = Number(Text(Field::txtWindAngleDegrees));
-    ride.dynamoWattsPerKmh = Number(Text(Field::txt_dynamo));
+    ride.massKg = number(Field::txt_vertical_load_kg);
+    ride.rollingCoefficient = number(Field::txt_rolling_coefficient);
+    ride.gradientPercent = number(Field::txt_gradient);
+    ride.dragCoefficient = number(Field::txt_CD);
+    ride.frontalAreaM2 = number(Field::txt_area);
+    ride.airDensity = number(Field::txt_air_density);
+    ride.windKmh = number(Field::txt_windspeed_kmh);
+    ride.windAngleDegrees = number(Field::txtWindAngleDegrees);
+    ride.dynamoWattsPerKmh = number(Field::txt_dynamo);
     ride.dynamoEngaged = chk_dynamo;
-    ride.transmissionEfficiencyPercent = Number(Text(Field::txt_t_efficiency));
+    ride.transmissionEfficiencyPercent = number(Field::txt_t_efficiency);
     return ride;
 }
 
@@ -207,7 +213,7 @@ void MainWindowModel::ShowTurboPower(const CycleInputs& in) {
 
 double MainWindowModel::ShowPowers(const CycleInputs& in) {
     const float mph = in.mph;
-    const core::RideInputs ride = ReadRideInputs();
+    const core::RideInputs ride = ReadRideInputs(Reading::Reported);
     const double rolling = core::RollingResistanceWatts(ride, mph, core::SpeedUnit::Mph);
     ShowPower(lbl_rolling_resistance_watt, lbl_rolling_resistance_hp, rolling, "0.0 watts",
               "0.0000 hp");

@@ -20,6 +20,7 @@
 #include "core/energy.h"
 #include "core/power_model.h"
 #include "core/thrust.h"
+#include "graph/power_graph.h"
 #include "mainwindow/main_window_hooks.h"
 #include "mainwindow/program_paths.h"
 #include "storage/form_placement.h"
@@ -76,6 +77,9 @@ using MainFieldRow = controls::FieldRow<Field, MainWindowModel>;
 
 enum class ComputedQuantity { Time, Speed, Distance };
 
+inline constexpr const char* kShowGraph = "Show Graph";
+inline constexpr const char* kHideGraph = "Hide Graph";
+
 inline constexpr std::uint32_t kModeBlue = controls::colours::kBlue;
 inline constexpr std::uint32_t kModeYellow = controls::colours::kYellow;
 
@@ -123,6 +127,8 @@ public:
     Label lbl_file, dde_trigger;
     // The Road/Turbo button; its caption follows the mode.
     Label cmd_calorie_source;
+    // The button that shows or hides the power graph: "Show Graph" or "Hide Graph".
+    Label cmd_graph;
 
     // ---- panels and options ------------------------------------------------------
     Panel fra_1, fra_speed, fra_distance, fra_time, fra_energy, fra_power, fra_turbo;
@@ -191,6 +197,14 @@ public:
     ComputedQuantity Computed() const;
     void SetDdeTrigger(std::string_view caption);
 
+    // ---- the power graph ----------------------------------------------------------
+    // Shows the graph when hidden, drawn afresh for the boxes as they stand, and hides it
+    // when shown; cmd_graph's caption then names what the next press does.
+    void cmd_graph_click();
+    // What the graph shows for the boxes as they stand, the graph settings and the
+    // trainer calibration. Reads the boxes quietly.
+    graph::PowerGraph PowerGraphNow();
+
     // ---- results of companion windows --------------------------------------------
     // A companion window's result goes into its box as a paste would, so the box's rules
     // (MaxLength, twin, clip) apply. False, and nothing changes, for a name that is no box.
@@ -245,7 +259,10 @@ private:
     double TimeSeconds() const;
     void ShowMode();
 
-    core::RideInputs ReadRideInputs();
+    // Reported: a box whose number overflows shows its message; Quiet: it counts as 0 and
+    // nothing shows (the cycle that read it first has reported it).
+    enum class Reading { Reported, Quiet };
+    core::RideInputs ReadRideInputs(Reading reading);
     void ShowThrust(const core::ThrustResult& result);
     void ShowPower(Label& watts, Label& hp, double value, const char* wattsFormat,
                    const char* hpFormat);

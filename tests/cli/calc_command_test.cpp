@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "cli/calc_command.h"
+#include "core/app_state.h"
+#include "graph/power_graph.h"
 #include "mainwindow/main_window_model.h"
 #include "tests/core/separators.h"
 #include "tests/storage/temp_folder.h"
@@ -581,6 +583,194 @@ TEST(CalcCommand, OptionsGivenTwiceApplyInTheirOrder) {
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(JsonValue(run.out, "txt_mph"), "30");
     EXPECT_EQ(JsonValue(run.out, "txt_area"), "0.5");
+}
+
+// ---- the power graph as CSV ------------------------------------------------------------
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    std::size_t begin = 0;
+    for (std::size_t at = text.find(separator); at != std::string::npos;
+         at = text.find(separator, begin)) {
+        parts.push_back(text.substr(begin, at - begin));
+        begin = at + 1;
+    }
+    parts.push_back(text.substr(begin));
+    return parts;
+}
+
+// The header, then each row's cells; the text ends with a line break.
+struct GraphCsv {
+    std::string header;
+    std::vector<std::vector<std::string>> rows;
+};
+
+GraphCsv ReadGraphCsv(const std::string& text) {
+    GraphCsv csv;
+    EXPECT_FALSE(text.empty());
+    EXPECT_EQ(text.back(), '\n');
+    std::vector<std::string> lines = Split(text, '\n');
+    lines.pop_back();
+    if (lines.empty()) {
+        return csv;
+    }
+    csv.header = lines.front();
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        csv.rows.push_back(Split(lines[i], ','));
+    }
+    return csv;
+}
+
+// What the window's graph holds after a first start with these settings.
+graph::PowerGraph WindowGraph(const graph::GraphSettings& settings) {
+    core::AppState app;
+    MainWindowModel model(app);
+    model.ApplyStartValues({});
+    model.cmd_calc_Click();
+    app.Graph = settings;
+    return model.PowerGraphNow();
+}
+
+TEST(CalcGraph, PrintsEverySpeedOfTheRangeWithEachCurveAtFullPrecision) {
+    const CalcRun run = Calc({"--graph"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const GraphCsv csv = ReadGraphCsv(run.out);
+    EXPECT_EQ(csv.header, "speed,Bike");
+    const graph::PowerGraph expected = WindowGraph({});
+    ASSERT_EQ(csv.rows.size(), 41u);
+    for (std::size_t point = 0; point < csv.rows.size(); ++point) {
+        const std::vector<std::string>& row = csv.rows[point];
+        ASSERT_EQ(row.size(), 2u);
+        EXPECT_EQ(row[0], std::to_string(point));
+        // Seventeen digits read back as the very value.
+        EXPECT_EQ(std::stod(row[1]), expected.series[0].values[point].value()) << row[1];
+    }
+    EXPECT_EQ(csv.rows[0][1], "0");
+}
+
+TEST(CalcGraph, TheGraphOptionsChooseTheRangeTheUnitsAndTheCurves) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string header;
+        std::vector<std::string> speeds;  // first and last
+        std::size_t rows;
+    };
+    const Case cases[] = {
+        {{"--graph-separate"},
+         "speed,Wind resistance,Rolling resistance,Transmission losses",
+         {"0", "40"},
+         41},
+        {{"--graph-separate", "--graph-turbo", "--dynamo", "--set", "txt_gradient=2"},
+         "speed,Wind resistance,Rolling resistance,Transmission losses,Gravity,Dynamo,Kingcycle",
+         {"0", "40"},
+         41},
+        {{"--graph-min", "10", "--graph-max", "12", "--graph-kmh"}, "speed,Bike", {"10", "12"}, 3},
+        {{"--graph-min", "7", "--graph-max", "7"}, "speed,Bike", {"7", "7"}, 1},
+        // The trainer's range, whatever the minimum and maximum say.
+        {{"--graph-min", "5", "--graph-max", "9", "--graph-turbo"},
+         "speed,Bike,Kingcycle",
+         {"0", "40"},
+         41},
+        {{"--graph-max", "999"}, "speed,Bike", {"0", "999"}, 1000},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"--graph"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const CalcRun run = Calc(args);
+        ASSERT_EQ(run.status, 0) << run.err;
+        const GraphCsv csv = ReadGraphCsv(run.out);
+        EXPECT_EQ(csv.header, c.header);
+        ASSERT_EQ(csv.rows.size(), c.rows) << c.header;
+        EXPECT_EQ(csv.rows.front().front(), c.speeds.front());
+        EXPECT_EQ(csv.rows.back().front(), c.speeds.back());
+        for (const std::vector<std::string>& row : csv.rows) {
+            EXPECT_EQ(row.size(), Split(c.header, ',').size());
+        }
+    }
+    // A first speed above the last: the header alone.
+    const CalcRun empty = Calc({"--graph", "--graph-min", "30", "--graph-max", "20"});
+    EXPECT_EQ(empty.status, 0);
+    EXPECT_EQ(empty.out, "speed\n");
+}
+
+TEST(CalcGraph, KilometresAndHorsepowerAreTheWindowsOwnFigures) {
+    const CalcRun run =
+        Calc({"--graph", "--graph-kmh", "--graph-hp", "--graph-separate", "--dynamo"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    graph::GraphSettings settings;
+    settings.xUnit = core::SpeedUnit::Kmh;
+    settings.yUnit = graph::PowerUnit::Hp;
+    settings.plotSeparately = true;
+    core::AppState app;
+    MainWindowModel model(app);
+    model.ApplyStartValues({});
+    model.chk_dynamo = true;
+    model.cmd_calc_Click();
+    app.Graph = settings;
+    const graph::PowerGraph expected = model.PowerGraphNow();
+    const GraphCsv csv = ReadGraphCsv(run.out);
+    ASSERT_EQ(csv.rows.size(), expected.PointCount());
+    ASSERT_EQ(expected.series.size(), 4u);
+    for (std::size_t point = 0; point < csv.rows.size(); ++point) {
+        for (std::size_t s = 0; s < expected.series.size(); ++s) {
+            EXPECT_EQ(std::stod(csv.rows[point][s + 1]), expected.series[s].values[point].value());
+        }
+    }
+    // The dynamo's 0.55 W per km/h at 40 km/h, in horsepower.
+    EXPECT_DOUBLE_EQ(std::stod(csv.rows[40][4]), 0.55 * 40 * 0.00134102);
+}
+
+TEST(CalcGraph, NumbersHaveAFullStopWhateverTheBoxesSeparator) {
+    const CalcRun dot = Calc({"--graph", "--set", "txt_CD=0.7"});
+    const CalcRun comma = Calc({"--graph", "--decimal", ",", "--set", "txt_CD=0,7"});
+    ASSERT_EQ(comma.status, 0) << comma.err;
+    EXPECT_EQ(comma.out, dot.out);
+    EXPECT_NE(comma.out.find("."), std::string::npos);
+    EXPECT_EQ(Split(comma.out, '\n')[10], Split(dot.out, '\n')[10]);
+}
+
+TEST_F(CalcFilesTest, ALegendWithACommaOrAQuoteIsQuotedAndAMissingValueLeftEmpty) {
+    struct Case {
+        const char* storedName;
+        const char* header;
+    };
+    const Case cases[] = {
+        {"\"Roller, 2\"", "speed,Bike,\"Roller, 2\""},
+        {"Name=Roller \"R\"", "speed,Bike,\"Roller \"\"R\"\"\""},
+        {"Name=Roller R", "speed,Bike,Roller R"},
+    };
+    for (const Case& c : cases) {
+        // Steps of 3 reach 9 mph of the 10 the calibration names.
+        const std::string trb =
+            std::string(c.storedName) +
+            "\r\nStep=3\r\nMin=0\r\nMax=10\r\nUnit=0\r\n0\r\n30\r\n90\r\n180\r\n";
+        const CalcRun run =
+            Calc({"--graph", "--graph-turbo", "--calibration", Write("roller.trb", trb)});
+        ASSERT_EQ(run.status, 0) << run.err;
+        const std::vector<std::string> lines = Split(run.out, '\n');
+        EXPECT_EQ(lines[0], c.header);
+        ASSERT_EQ(lines.size(), 13u);  // the header, 0 to 10 mph, and the last line break
+        EXPECT_EQ(Split(lines[7], ',').back(), "90");   // 6 mph
+        EXPECT_EQ(Split(lines[8], ',').back(), "120");  // 7 mph, a third of the way to 180
+        EXPECT_EQ(lines[11].back(), ',');
+        EXPECT_EQ(Split(lines[11], ',').size(), 3u);
+    }
+}
+
+TEST(CalcGraph, GraphOptionsNeedTheGraphAndTheGraphIsNoJson) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--graph-min", "3"},
+        {"--graph-separate"},
+        {"--graph-turbo", "--json"},
+        {"--graph", "--json"},
+        {"--graph", "--graph-max", "40000"},
+        {"--graph", "--graph-min", "ten"},
+    };
+    for (const std::vector<std::string>& args : cases) {
+        const CalcRun run = Calc(args);
+        EXPECT_EQ(run.status, cli::kExitUsage) << args.front() << " " << args.back();
+        EXPECT_EQ(run.out, "");
+    }
 }
 
 }  // namespace

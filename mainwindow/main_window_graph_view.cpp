@@ -1,0 +1,103 @@
+// The power graph on the main window: shown and hidden by cmd_graph, drawn afresh by every
+// calculate cycle while shown, small over the right-hand panels or enlarged over the whole
+// window by a left press, and the graph options on a press of any other button. The chart
+// is made the first time the graph is needed, so a start that never shows it never builds
+// one.
+
+#include <QCursor>
+#include <QPushButton>
+
+#include "graph/graph_placement.h"
+#include "graph/power_chart_view.h"
+#include "mainwindow/main_window.h"
+#include "storage/form_placement.h"
+#include "ui_main_window.h"
+
+namespace mainwindow {
+
+graph::PowerChartView* MainWindow::Graph1() {
+    if (graph_ != nullptr) {
+        return graph_;
+    }
+    graph_ = new graph::PowerChartView(centralWidget());
+    graph_->setObjectName(QStringLiteral("Graph1"));
+    graph_->hide();
+    if (!pointers_.Hand().isNull()) {
+        graph_->setCursor(QCursor(pointers_.Hand()));
+    }
+    connect(graph_, &graph::PowerChartView::pressed, this, [this](Qt::MouseButton button) {
+        if (button == Qt::LeftButton) {
+            ToggleGraphSize();
+        } else {
+            OpenGraphOptions();
+        }
+    });
+    centralWidget()->installEventFilter(this);
+    return graph_;
+}
+
+void MainWindow::cmd_graph_click() {
+    Apply([this] { model_.cmd_graph_click(); });
+}
+
+void MainWindow::refresh_graph() {
+    Graph1()->Show(model_.PowerGraphNow());
+}
+
+void MainWindow::RefreshGraph() {
+    refresh_graph();
+}
+
+void MainWindow::RefreshShownGraph() {
+    if (model_.graphVisible) {
+        refresh_graph();
+    }
+}
+
+void MainWindow::ToggleGraphSize() {
+    graphEnlarged_ = !graphEnlarged_;
+    PlaceGraph();
+}
+
+void MainWindow::OpenGraphOptions() {
+    emit graphOptionsRequested();
+}
+
+QString MainWindow::GraphCaption() const {
+    return ui->cmd_graph->text();
+}
+
+void MainWindow::ShowGraphState() {
+    if (const QString caption = GraphCaption(); caption != shownGraphCaption_) {
+        shownGraphCaption_ = caption;
+        emit graphCaptionChanged(caption);
+    }
+    if (graph_ == nullptr && !model_.graphVisible) {
+        return;
+    }
+    if (model_.graphVisible && !Graph1()->isVisible()) {
+        PlaceGraph();
+        graph_->raise();
+    }
+    graph_->setVisible(model_.graphVisible);
+}
+
+void MainWindow::PlaceGraph() {
+    if (graph_ == nullptr) {
+        return;
+    }
+    QWidget* inner = centralWidget();
+    const graph::GraphAnchors anchors{
+        storage::TwipsFromPixels(ui->fra_turbo->mapTo(inner, QPoint(0, 0)).x()),
+        storage::TwipsFromPixels(ui->fra_1->mapTo(inner, QPoint(0, 0)).y()),
+        storage::TwipsFromPixels(inner->width()),
+        storage::TwipsFromPixels(inner->height()),
+    };
+    const graph::TwipsRect place = graph::GraphPlacement(
+        graphEnlarged_ ? graph::GraphSize::Enlarged : graph::GraphSize::Small, anchors);
+    graph_->setGeometry(storage::PixelsFromTwips(place.left), storage::PixelsFromTwips(place.top),
+                        storage::PixelsFromTwips(place.width),
+                        storage::PixelsFromTwips(place.height));
+}
+
+}  // namespace mainwindow
