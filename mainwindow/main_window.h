@@ -146,17 +146,19 @@ public:
     // window, as a left press on it does.
     void ToggleGraphSize();
     bool isGraphEnlarged() const { return graphEnlarged_; }
-    // The graph options, asked for by a press of any button but the left on the graph.
+    // The graph options window, modal, from the Graph menu's "Options" and from a press of
+    // any button but the left on the graph.
     void OpenGraphOptions();
     // cmd_graph's caption, "Show Graph" or "Hide Graph": what the next show-or-hide does.
     QString GraphCaption() const;
     // The chart, made the first time it is asked for; hidden until shown.
     graph::PowerChartView* Graph1();
+    // The chart drawn afresh for printing.
+    QWidget* PrintableGraph();
 
 signals:
     // cmd_graph's caption changed; the Graph menu's show-or-hide entry follows it.
     void graphCaptionChanged(const QString& caption);
-    void graphOptionsRequested();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -218,7 +220,9 @@ private:
     bool loaded_ = false;
     graph::PowerChartView* graph_ = nullptr;
     bool graphEnlarged_ = false;
-    QString shownGraphCaption_;
+    // The graph button's caption the Graph menu last followed; the entry reads "Show" until
+    // the first show or hide.
+    QString shownGraphCaption_ = QStringLiteral("Show Graph");
 };
 
 }  // namespace mainwindow

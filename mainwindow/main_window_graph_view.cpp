@@ -7,6 +7,9 @@
 #include <QCursor>
 #include <QPushButton>
 
+#include "graph/graph_control.h"
+#include "graph/graph_options_model.h"
+#include "graph/graph_options_window.h"
 #include "graph/graph_placement.h"
 #include "graph/power_chart_view.h"
 #include "mainwindow/main_window.h"
@@ -14,6 +17,23 @@
 #include "ui_main_window.h"
 
 namespace mainwindow {
+
+namespace {
+
+// The main window's graph as the graph options window reaches it.
+class MainWindowGraph : public graph::GraphControl {
+public:
+    explicit MainWindowGraph(MainWindow& window) : window_(window) {}
+    void Refresh() override { window_.refresh_graph(); }
+    void ShowOrHide() override { window_.cmd_graph_click(); }
+    std::string GraphButtonCaption() const override { return window_.GraphCaption().toStdString(); }
+    void ToggleSize() override { window_.ToggleGraphSize(); }
+
+private:
+    MainWindow& window_;
+};
+
+}  // namespace
 
 graph::PowerChartView* MainWindow::Graph1() {
     if (graph_ != nullptr) {
@@ -44,6 +64,13 @@ void MainWindow::refresh_graph() {
     Graph1()->Show(model_.PowerGraphNow());
 }
 
+// The graph prints itself whether shown or not, drawn afresh at its place on the window.
+QWidget* MainWindow::PrintableGraph() {
+    refresh_graph();
+    PlaceGraph();
+    return graph_;
+}
+
 void MainWindow::RefreshGraph() {
     refresh_graph();
 }
@@ -59,8 +86,21 @@ void MainWindow::ToggleGraphSize() {
     PlaceGraph();
 }
 
+// The options window restores its own place, so it is not centred; once it is closed the
+// graph is drawn afresh and the window recalculates.
 void MainWindow::OpenGraphOptions() {
-    emit graphOptionsRequested();
+    const std::optional<ProgramPaths>& paths = model_.Paths();
+    const storage::SettingsFiles mainIni =
+        paths ? storage::SettingsFiles{paths->MainIniToRead(), paths->MainIni()}
+              : storage::SettingsFiles{"vantrx.ini", "vantrx.ini"};
+    MainWindowGraph graph(*this);
+    graph::GraphOptionsModel options(model_.App(), graph, mainIni);
+    graph::GraphOptionsWindow window(options, feedback_, forms_, PointersOf(PointerSource::spn_CD),
+                                     this);
+    window.Form_Load();
+    window.exec();
+    refresh_graph();
+    Calculate();
 }
 
 QString MainWindow::GraphCaption() const {

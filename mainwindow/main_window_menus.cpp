@@ -24,8 +24,6 @@ namespace mainwindow {
 namespace {
 
 constexpr const char* kPrintDialogTitle = "Print Form";
-// The graph's widget, when the window has one.
-constexpr const char* kGraphName = "Graph1";
 
 QString Latin(std::string_view text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
@@ -94,6 +92,13 @@ void MainWindow::ConnectMenus() {
     connect(MenuAction("mnu_exit"), &QAction::triggered, this, &QWidget::close);
     connect(MenuAction("mnu_load_turbo"), &QAction::triggered, this,
             &MainWindow::mnu_load_turbo_Click);
+    connect(MenuAction("mnu_hide_graph"), &QAction::triggered, this, &MainWindow::cmd_graph_click);
+    connect(this, &MainWindow::graphCaptionChanged, MenuAction("mnu_hide_graph"),
+            &QAction::setText);
+    connect(MenuAction("mnu_graph_options"), &QAction::triggered, this,
+            &MainWindow::OpenGraphOptions);
+    connect(MenuAction("mnu_index"), &QAction::triggered, this, &MainWindow::ShowHelpContents);
+    connect(MenuAction("mnuHelpSearch"), &QAction::triggered, this, &MainWindow::ShowHelpSearch);
     connect(MenuAction("mnu_about"), &QAction::triggered, this, &MainWindow::mnu_about_Click);
     for (const WebPage& web : kWebPages) {
         connect(MenuAction(web.entry), &QAction::triggered, this,
@@ -141,9 +146,8 @@ void MainWindow::PrintWindowOrGraph(PrintWhat what) {
     }
     if (where.outcome == controls::FileDialogOutcome::Failed) {
         failure = controls::PrintFailure{controls::kPrinterErrorNumber, where.error};
-    } else if (QWidget* printed = what == PrintWhat::Window
-                                      ? static_cast<QWidget*>(this)
-                                      : findChild<QWidget*>(QLatin1String(kGraphName))) {
+    } else if (QWidget* printed =
+                   what == PrintWhat::Window ? static_cast<QWidget*>(this) : PrintableGraph()) {
         const BusyPointer busy;
         failure = controls::PrintWidget(*printed, where);
     }

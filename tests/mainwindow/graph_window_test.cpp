@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
 #include <QCategoryAxis>
 #include <QChart>
 #include <QCheckBox>
@@ -16,7 +18,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QValueAxis>
+#include <functional>
 
 #include "graph/power_chart_view.h"
 #include "mainwindow/main_window.h"
@@ -235,16 +239,70 @@ TEST_P(GraphWindow, ALeftPressTogglesBetweenTheSmallAndTheEnlargedPlace) {
     EXPECT_EQ(Graph()->geometry(), enlarged);
 }
 
-TEST_P(GraphWindow, AnyOtherButtonAsksForTheGraphOptions) {
+// Answers the next modal window once it is open: notes its name and runs the answer.
+void WhenModalOpens(QStringList& opened, std::function<void(QWidget&)> answer) {
+    auto* poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [poll, &opened, answer] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            poll->stop();
+            poll->deleteLater();
+            opened << modal->objectName();
+            answer(*modal);
+        }
+    });
+    poll->start();
+}
+
+TEST_P(GraphWindow, AnyOtherButtonOpensTheGraphOptions) {
     ShowGraph();
-    QSignalSpy options(window.get(), &MainWindow::graphOptionsRequested);
     const QRect place = Graph()->geometry();
-    Press(Qt::RightButton);
-    EXPECT_EQ(options.size(), 1);
-    Press(Qt::MiddleButton);
-    EXPECT_EQ(options.size(), 2);
+    QStringList opened;
+    for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+        WhenModalOpens(opened, [](QWidget& options) { options.close(); });
+        Press(button);
+    }
+    EXPECT_EQ(opened, QStringList({"frm_graph_options", "frm_graph_options"}));
     EXPECT_EQ(Graph()->geometry(), place);
     EXPECT_TRUE(Graph()->isVisible());
+}
+
+TEST_P(GraphWindow, TheGraphMenuShowsTheGraphAndItsOptionsApplyAtOnce) {
+    auto* entry = window->findChild<QAction*>("mnu_hide_graph");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->text(), "Show");
+    entry->trigger();
+    ASSERT_NE(Graph(), nullptr);
+    EXPECT_TRUE(Graph()->isVisible());
+    EXPECT_EQ(entry->text(), "Hide Graph");
+    ASSERT_EQ(Graph()->Lines().size(), 1u);
+
+    // Ticked in the options, the components show at once; Cancel brings the one curve back.
+    QStringList opened;
+    std::size_t linesWhileOpen = 0;
+    WhenModalOpens(opened, [&](QWidget& options) {
+        options.findChild<QCheckBox*>("chk_plot_separately")->click();
+        linesWhileOpen = Graph()->Lines().size();
+        QTest::mouseClick(options.findChild<QPushButton*>("cmd_exit"), Qt::LeftButton);
+    });
+    window->findChild<QAction*>("mnu_graph_options")->trigger();
+    EXPECT_EQ(opened, QStringList{"frm_graph_options"});
+    EXPECT_EQ(linesWhileOpen, 3u);
+    EXPECT_FALSE(app.Graph.plotSeparately);
+    EXPECT_EQ(Graph()->Lines().size(), 1u);
+
+    // OK keeps it.
+    WhenModalOpens(opened, [](QWidget& options) {
+        options.findChild<QCheckBox*>("chk_plot_separately")->click();
+        QTest::mouseClick(options.findChild<QPushButton*>("cmd_ok"), Qt::LeftButton);
+    });
+    window->findChild<QAction*>("mnu_graph_options")->trigger();
+    EXPECT_TRUE(app.Graph.plotSeparately);
+    EXPECT_EQ(Graph()->Lines().size(), 3u);
+
+    entry->trigger();
+    EXPECT_FALSE(Graph()->isVisible());
+    EXPECT_EQ(entry->text(), "Show Graph");
 }
 
 TEST_P(GraphWindow, TheGraphShowsTheHandPointer) {

@@ -315,13 +315,11 @@ TEST_F(Menus, WithoutABrowserTheUserChoosesWhetherATextEditorOpensThePage) {
 
 // ---- printing -----------------------------------------------------------------------
 
-// A stand-in for the graph: a widget named as the graph is, with a text of its own, that
-// notes the pointer shown while it is drawn.
-class GraphStandIn : public QLabel {
+// A widget on the window that notes the pointer shown while it is drawn.
+class PointerWitness : public QLabel {
 public:
-    explicit GraphStandIn(QWidget* parent) : QLabel(QStringLiteral("Speed against power"), parent) {
-        setObjectName(QStringLiteral("Graph1"));
-        resize(300, 200);
+    explicit PointerWitness(QWidget* parent) : QLabel(QStringLiteral("witness"), parent) {
+        resize(60, 20);
     }
     std::optional<Qt::CursorShape> pointerWhileDrawn;
 
@@ -336,6 +334,8 @@ protected:
 
 TEST_F(Menus, PrintingTheWindowGivesAPdfOfItsTextOnePagePerCopy) {
     Start();
+    auto* witness = new PointerWitness(window.get());
+    witness->show();
     const fs::path pdf = Root() / "window.pdf";
     dialogs.PrintToFile(pdf.string(), 2);
     Entry("mnu_print_form")->trigger();
@@ -352,6 +352,7 @@ TEST_F(Menus, PrintingTheWindowGivesAPdfOfItsTextOnePagePerCopy) {
         << text;
     EXPECT_NE(text.find("Road Speed"), std::string::npos);
     EXPECT_TRUE(feedback.messages.empty());
+    EXPECT_EQ(witness->pointerWhileDrawn, Qt::WaitCursor);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
@@ -367,36 +368,32 @@ TEST_F(Menus, ThePrintButtonPrintsTheWindowOnce) {
 
 TEST_F(Menus, ACancelledPrinterDialogPrintsAndShowsNothing) {
     Start();
-    auto* graph = new GraphStandIn(window.get());
+    auto* witness = new PointerWitness(window.get());
+    witness->show();
     // The recording dialog answers each with a cancel.
     Entry("mnu_print_form")->trigger();
     Entry("mnu_print_graph")->trigger();
     QTest::mouseClick(Named<QPushButton>("cmd_print"), Qt::LeftButton);
     EXPECT_EQ(dialogs.printRequests.size(), 3u);
-    EXPECT_FALSE(graph->pointerWhileDrawn.has_value());
+    EXPECT_FALSE(witness->pointerWhileDrawn.has_value());
     EXPECT_TRUE(feedback.messages.empty());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
-TEST_F(Menus, TheGraphPrintsItselfOncePerCopyUnderTheBusyPointer) {
+TEST_F(Menus, TheGraphPrintsItselfOncePerCopyShownOrNot) {
     Start();
-    const fs::path none = Root() / "no-graph.pdf";
-    dialogs.PrintToFile(none.string(), 1);
-    Entry("mnu_print_graph")->trigger();
-    // No graph on the window: nothing to print.
-    EXPECT_FALSE(fs::exists(none));
-    EXPECT_TRUE(feedback.messages.empty());
-
-    auto* graph = new GraphStandIn(window.get());
     const fs::path pdf = Root() / "graph.pdf";
     dialogs.PrintToFile(pdf.string(), 2);
     Entry("mnu_print_graph")->trigger();
     ASSERT_TRUE(fs::exists(pdf));
     EXPECT_EQ(PdfPages(pdf), 2);
     const std::string text = PdfText(pdf);
-    EXPECT_NE(text.find("Speed against power"), std::string::npos) << text;
-    EXPECT_EQ(text.find("Power Required @"), std::string::npos) << "the graph alone";
-    EXPECT_EQ(graph->pointerWhileDrawn, Qt::WaitCursor);
+    // The graph alone, drawn for the boxes as they stand: its legend and axis titles.
+    EXPECT_NE(text.find("Bike"), std::string::npos) << text;
+    EXPECT_NE(text.find("Watts"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Power Required @"), std::string::npos) << text;
+    // Printing does not show a hidden graph.
+    EXPECT_FALSE(window->PrintableGraph()->isVisible());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
