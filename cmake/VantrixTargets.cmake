@@ -1,14 +1,15 @@
 # What the folders' CMakeLists.txt files repeat: a test suite, a companion window, and a
 # folder of data files shipped with the program.
 
-# vantrx_add_test_suite(<name> SOURCES <file>... [LIBRARIES <target>...] [GUI]
+# vantrx_add_test_suite(<name> SOURCES <file>... [LIBRARIES <target>...] [GUI] [DBUS]
 #                       [DEFINITIONS <definition>...] [DEPENDS <target>...])
 # A GoogleTest program registered with CTest, one CTest test per test case. A GUI suite
 # runs on the Qt runner (one offscreen QApplication) and is discovered offscreen; the others
-# run on GoogleTest's own main. DEPENDS names programs the suite runs, so they are built
-# first.
+# run on GoogleTest's own main. A DBUS suite runs, listed and tested alike, under
+# dbus-run-session: every test case on a session bus of its own, whatever bus the caller
+# has. DEPENDS names programs the suite runs, so they are built first.
 function(vantrx_add_test_suite name)
-  cmake_parse_arguments(PARSE_ARGV 1 suite "GUI" "" "SOURCES;LIBRARIES;DEFINITIONS;DEPENDS")
+  cmake_parse_arguments(PARSE_ARGV 1 suite "GUI;DBUS" "" "SOURCES;LIBRARIES;DEFINITIONS;DEPENDS")
   if(NOT suite_SOURCES)
     message(FATAL_ERROR "vantrx_add_test_suite(${name}): no SOURCES")
   endif()
@@ -23,6 +24,12 @@ function(vantrx_add_test_suite name)
   endif()
   if(suite_DEPENDS)
     add_dependencies(${name} ${suite_DEPENDS})
+  endif()
+  if(suite_DBUS)
+    find_program(VANTRIX_DBUS_RUN_SESSION dbus-run-session REQUIRED)
+    # gtest_discover_tests starts the program through this launcher, for the listing and
+    # for every test case.
+    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR ${VANTRIX_DBUS_RUN_SESSION})
   endif()
 
   if(suite_GUI)
