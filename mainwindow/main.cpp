@@ -21,6 +21,7 @@
 #include "controls/stream_feedback.h"
 #include "core/app_state.h"
 #include "core/decimal_separator.h"
+#include "gearlink/bus_types.h"
 #include "mainwindow/about_box.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/main_window_model.h"
@@ -35,6 +36,7 @@ enum class StartMode { Interactive, Check };
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    gearlink::RegisterBusTypes();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vantrx"));
     const StartMode mode = QCoreApplication::arguments().contains(QStringLiteral("--check-start"))
@@ -85,6 +87,11 @@ int main(int argc, char* argv[]) {
     window.LoadPictures(resources);
     window.Form_Load(paths,
                      core::GetDecimalSeparator(QLocale::system().decimalPoint().toStdString()));
+    // INTEGRATOR, gear link (gearlink/gear_link.h): once the exchange window frm_dde_buffer
+    // (a gearlink::TopicSource) exists here, serve it for the rest of the run with
+    //     const auto exchangeLink = gearlink::ServeExchangeTopic(exchange);
+    // (nullptr, silently, without a session bus or with the name taken: the program runs on
+    // without the link), and hand gearlink::GearCalculatorTopic() to the main window's pull.
     window.show();
     if (mode == StartMode::Check) {
         QTimer::singleShot(0, &window, &QWidget::close);
