@@ -4,7 +4,9 @@
 // instead of counting teeth. A push is a gear and a road speed that a peer writes into the
 // exchange window, which hands them over here.
 
+#include <span>
 #include <utility>
+#include <vector>
 
 #include "controls/colours.h"
 #include "core/number_text.h"
@@ -65,30 +67,25 @@ std::optional<gearlink::GearSet> MainWindowModel::RequestGearSet(
             return std::nullopt;
         }
     }
+    // One list of teeth: its count is checked before its items are asked for, so that no
+    // more are asked for than the labels can hold.
+    const auto requestTeeth = [&](const Label& count, std::span<Label> labels,
+                                  std::string (*itemOf)(std::size_t),
+                                  std::vector<std::string>& teeth) {
+        const std::optional<std::size_t> gears =
+            gearlink::ReadGearCount(count.caption, labels.size());
+        for (std::size_t i = 0; gears && i < *gears; ++i) {
+            if (!RequestInto(gearCalculator, itemOf(i), labels[i])) {
+                return false;
+            }
+            teeth.push_back(labels[i].caption);
+        }
+        return gears.has_value();
+    };
     gearlink::GearSetTexts texts{dde_max_rpm.caption, dde_min_rpm.caption, {}, {}};
-    // A count is checked before its items are asked for, so that no more are asked for
-    // than the labels can hold.
-    const std::optional<std::size_t> sprockets =
-        gearlink::ReadGearCount(dde_num_rears.caption, gearlink::kMostSprockets);
-    if (!sprockets) {
+    if (!requestTeeth(dde_num_rears, dde_rear, gearlink::SprocketItem, texts.sprocketTeeth) ||
+        !requestTeeth(dde_num_fronts, dde_front, gearlink::ChainringItem, texts.chainringTeeth)) {
         return std::nullopt;
-    }
-    for (std::size_t i = 0; i < *sprockets; ++i) {
-        if (!RequestInto(gearCalculator, gearlink::SprocketItem(i), dde_rear[i])) {
-            return std::nullopt;
-        }
-        texts.sprocketTeeth.push_back(dde_rear[i].caption);
-    }
-    const std::optional<std::size_t> chainrings =
-        gearlink::ReadGearCount(dde_num_fronts.caption, gearlink::kMostChainrings);
-    if (!chainrings) {
-        return std::nullopt;
-    }
-    for (std::size_t i = 0; i < *chainrings; ++i) {
-        if (!RequestInto(gearCalculator, gearlink::ChainringItem(i), dde_front[i])) {
-            return std::nullopt;
-        }
-        texts.chainringTeeth.push_back(dde_front[i].caption);
     }
     if (!RequestInto(gearCalculator, gearlink::kTargetCadenceItem, dde_target_rpm)) {
         return std::nullopt;
