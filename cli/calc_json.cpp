@@ -37,8 +37,9 @@ void WriteJson(const mainwindow::MainWindowModel& model, const std::vector<std::
             model.Box(field).text;
     }
     for (const auto& [name, label] : model.NamedLabels()) {
-        // The coasting indicator is told by whether it shows; the trigger is no output.
-        if (name == "lblFreeWheelingIndicator" || name == "dde_trigger") {
+        // The coasting indicator is told by whether it shows; the gear link's hidden
+        // labels are no output.
+        if (name == "lblFreeWheelingIndicator" || name.starts_with("dde_")) {
             continue;
         }
         document[std::string(name)] = label->caption;

@@ -17,6 +17,8 @@ struct Rgb {
 
 // Bold captions need at least this ratio to be read.
 inline constexpr double kReadableContrast = 3.0;
+// Text of normal weight needs at least this one.
+inline constexpr double kReadableBodyText = 4.5;
 
 // 0 for black, 1 for white.
 double RelativeLuminance(Rgb colour);

@@ -3,8 +3,8 @@
 // One row per box of a window says everything the form machinery needs about it: its
 // control name and unit, how long its text may be, which keys it takes, how its spin
 // control and arrow keys step it, the twin box that follows it in another unit, the value
-// it is clipped to, the panels it lives in, and what the window runs after a step or a
-// change.
+// it is clipped to, the panels it lives in, what the window runs after a step or a change,
+// and the window's own step that stands in for the rules while a mode of its own is on.
 
 #include <array>
 #include <cstddef>
@@ -91,6 +91,12 @@ struct ClipRule {
 template <class Model>
 using ModelAction = void (Model::*)();
 
+enum class StepDirection { Up, Down };
+// A step the window takes by a rule of its own while one of its modes is on: true when it
+// took the step, so that the row's up or down rule is passed over.
+template <class Field, class Model>
+using ModelStep = bool (Model::*)(Field, StepDirection);
+
 template <class Field, class Model>
 struct FieldRow {
     Field field;
@@ -102,9 +108,10 @@ struct FieldRow {
     StepRule down{};
     std::optional<TwinRule<Field>> twin{};
     std::optional<ClipRule> clip{};
-    ModelAction<Model> afterStep = nullptr;    // after a spin click or an arrow key
-    ModelAction<Model> afterChange = nullptr;  // after any change of the text
-    std::string_view spin{};                   // the spin control that steps the box
+    ModelAction<Model> afterStep = nullptr;      // after a spin click or an arrow key
+    ModelAction<Model> afterChange = nullptr;    // after any change of the text
+    ModelStep<Field, Model> modeStep = nullptr;  // asked first at every step
+    std::string_view spin{};                     // the spin control that steps the box
     // The panels that must be shown and enabled for the box to take the focus.
     std::array<Panel Model::*, 2> panels{};
 };

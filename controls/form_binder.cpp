@@ -1,6 +1,7 @@
 #include "controls/form_binder.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -10,10 +11,12 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "controls/contrast.h"
 #include "controls/ctl_frame_wrap.h"
 #include "controls/model_message.h"
 #include "core/key_filter.h"
 #include "spincontrol/ctl_tolv_spin.h"
+#include "spincontrol/ole_colour.h"
 
 namespace controls {
 
@@ -165,7 +168,32 @@ void FormBinder::ShowBoxes() {
             }
             view.shown = box.text;
         }
+        if (view.backColour != box.backColour) {
+            ShowBackColour(view, box.backColour);
+        }
     }
+}
+
+void FormBinder::ShowBackColour(BoxView& view, std::uint32_t colour) {
+    view.backColour = colour;
+    // The desktop's own colours are the starting point, not what an earlier colour left.
+    const QPalette desktop = QApplication::palette(view.edit);
+    const QColor background = spincontrol::ResolveOleColour(colour, desktop);
+    QColor text = desktop.color(QPalette::Active, QPalette::Text);
+    if ((colour & spincontrol::kSystemColourFlag) == 0) {
+        // A colour of the program's own behind the desktop's text colour: the text keeps
+        // standing out (a light text of a dark desktop turns dark on cyan).
+        const Rgb readable = ReadableOn({text.red(), text.green(), text.blue()},
+                                        {background.red(), background.green(), background.blue()},
+                                        kReadableBodyText);
+        text = QColor(readable.red, readable.green, readable.blue);
+    }
+    QPalette palette = view.edit->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Base, background);
+        palette.setColor(group, QPalette::Text, text);
+    }
+    view.edit->setPalette(palette);
 }
 
 void FormBinder::ShowLabels() {

@@ -1,20 +1,22 @@
 #pragma once
 
 // Connects a window's widgets to its form model by object name: every box the model
-// lists, the spin control of its row, and the labels and panels the model names. Typed
-// keys go through the box's key rules (a refused key beeps), the arrow keys and the spin
-// halves step the box, focus selects the whole text, and Enter presses the default
-// button. After every operation the binder shows the model's texts, then plays its
-// events: beeps, messages (a held spin button stops first, and no calculation starts
+// lists (its text and its background colour), the spin control of its row, and the labels
+// and panels the model names. Typed keys go through the box's key rules (a refused key
+// beeps), the arrow keys and the spin halves step the box, focus selects the whole text,
+// and Enter presses the default button. After every operation the binder shows the model's texts,
+// then plays its events: beeps, messages (a held spin button stops first, and no calculation starts
 // behind the box), focus, selection and questions.
 
 #include <QObject>
 #include <QPointer>
 #include <QPushButton>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "controls/colours.h"
 #include "controls/feedback.h"
 #include "controls/form_model.h"
 
@@ -81,6 +83,7 @@ private:
         QLineEdit* edit = nullptr;
         std::string shown;
         int maxLength = -1;
+        std::uint32_t backColour = colours::kWindowBackground;
     };
     struct LabelView {
         QWidget* widget = nullptr;
@@ -101,6 +104,7 @@ private:
     void BindLabels();
     void BindPanels();
     void ShowBoxes();
+    void ShowBackColour(BoxView& view, std::uint32_t colour);
     void ShowLabels();
     void ShowPanels();
     bool BoxKeyPress(std::size_t index, QLineEdit* edit, QKeyEvent* event);

@@ -2,9 +2,12 @@
 
 // The texts a window model holds for its view: boxes, labels and panels, by control name.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "controls/colours.h"
 
 namespace controls {
 
@@ -13,6 +16,7 @@ struct TextBox {
     int maxLength = 0;  // 0: no limit
     bool visible = true;
     bool changed = false;  // set by every change of the text, cleared by the twin rule
+    std::uint32_t backColour = colours::kWindowBackground;
 };
 
 struct Label {

@@ -4,9 +4,10 @@
 // (controls/field_row.h); the form model holds their texts and runs, for every change,
 // the row's rules: the twin that follows in another unit (with the echo guard that stops
 // the twin writing back), the sign-dependent MaxLength, the clip, then the window's own
-// change action. Steps come from the row's up and down rules, then the window's step
-// action. What the view must do (beep, message, focus, question) goes into the event
-// queue, which the view takes after each operation. Field texts in, events out.
+// change action. Steps come from the row's up and down rules (or the window's own step
+// while its mode is on), then the window's step action. What the view must do (beep,
+// message, focus, question) goes into the event queue, which the view takes after each
+// operation. Field texts in, events out.
 
 #include <cstddef>
 #include <optional>
@@ -163,8 +164,8 @@ public:
     }
     // The up and down steps of a box (spin control halves and arrow keys), each followed by
     // the row's step action.
-    void StepUp(Field field) { Step(field, RowOf(field).up); }
-    void StepDown(Field field) { Step(field, RowOf(field).down); }
+    void StepUp(Field field) { Step(field, StepDirection::Up); }
+    void StepDown(Field field) { Step(field, StepDirection::Down); }
     // One spin step of the box within the limit; the box takes the focus when it can.
     void SpinStepTextBox(Field field, float step, std::int32_t limit) {
         const SpinStepOutcome outcome =
@@ -248,10 +249,24 @@ private:
         Box(edited).changed = false;
     }
 
-    void Step(Field field, const StepRule& rule) {
+    void Step(Field field, StepDirection direction) {
+        const Row& row = RowOf(field);
+        if (row.modeStep == nullptr || !(Self().*row.modeStep)(field, direction)) {
+            const StepRule& rule = direction == StepDirection::Up ? row.up : row.down;
+            if (rule.style == StepStyle::None) {
+                return;
+            }
+            StepByRule(field, rule);
+        }
+        if (row.afterStep != nullptr) {
+            (Self().*row.afterStep)();
+        }
+    }
+
+    void StepByRule(Field field, const StepRule& rule) {
         switch (rule.style) {
             case StepStyle::None:
-                return;
+                break;
             case StepStyle::Spin:
                 SpinStepTextBox(field, static_cast<float>(rule.step),
                                 static_cast<std::int32_t>(rule.limit));
@@ -272,9 +287,6 @@ private:
                 }
                 break;
             }
-        }
-        if (const ModelAction<Model> action = RowOf(field).afterStep; action != nullptr) {
-            (Self().*action)();
         }
     }
 };

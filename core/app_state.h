@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/turbo_calibration.h"
+#include "gearlink/gear_set.h"
 #include "graph/graph_settings.h"
 
 namespace core {
@@ -15,6 +16,9 @@ struct AppState {
     char DecimalSeparator = '.';
     core::TurboCalibration TurboCalibration = KingcycleCalibration();
     bool TurboMode = false;
+    // The gear calculator's gear set, kept until the next pull; the spin controls of the
+    // chainring and the freewheel step through it while GearSetMode is on.
+    gearlink::GearSet GearSet;
     bool GearSetMode = false;
     double PedalWatts = 0.0;
     float CadenceRpm = 0.0f;

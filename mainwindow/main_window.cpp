@@ -134,6 +134,7 @@ MainWindow::MainWindow(MainWindowModel& model, controls::Feedback& feedback,
     connect(TimerCadence, &QTimer::timeout, this, &MainWindow::TimerCadence_Timer);
     TimerCadence->start(1000);
     ui->cmbVehicleType->hide();
+    ui->gearLinkLabels->hide();
     ui->lblFreeWheelingIndicator->setAlignment(Qt::AlignCenter);
     // "Coasting" comes and goes with the power; its place stays, so that the frames below
     // it (the wind diagram among them) never move under the pointer.
@@ -312,6 +313,7 @@ void MainWindow::BindButtons() {
     connect(ui->cmd_load, &QPushButton::clicked, this, &MainWindow::cmd_load_Click);
     connect(ui->cmd_save, &QPushButton::clicked, this, &MainWindow::cmd_save_Click);
     connect(ui->cmd_graph, &QPushButton::clicked, this, &MainWindow::cmd_graph_click);
+    connect(ui->cmd_gearset, &QPushButton::clicked, this, &MainWindow::PullGearSet);
 
     const std::pair<QRadioButton*, int> methods[] = {{ui->opt_method_0, 0}, {ui->opt_method_1, 1}};
     for (const auto& [option, index] : methods) {

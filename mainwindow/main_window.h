@@ -23,6 +23,7 @@
 #include "controls/file_dialogs.h"
 #include "controls/form_binder.h"
 #include "core/decimal_separator.h"
+#include "gearlink/topic.h"
 #include "mainwindow/clickable_panels.h"
 #include "mainwindow/main_window_hooks.h"
 #include "mainwindow/main_window_model.h"
@@ -156,16 +157,40 @@ public:
     // The chart drawn afresh for printing.
     QWidget* PrintableGraph();
 
+    // ---- the gear link (main_window_gears_view.cpp) -------------------------------
+    // The gear calculator that cmd_gearset and the Tools menu's "Load Cogwise Pro data"
+    // fetch the gear set from. Until one is given, it is a peer that never answers.
+    void SetGearCalculator(std::unique_ptr<gearlink::TopicClient> gearCalculator);
+    // Fetches the gear set (or, in gear-set mode, leaves it) and shows the outcome.
+    void PullGearSet();
+    // The exchange window's topic, to serve under the program's own name so that a peer can
+    // push a gear in. It lasts as long as this window; after the window's unload it holds
+    // no item.
+    gearlink::TopicSource& ExchangeTopic() { return exchangeTopic_; }
+
 signals:
     // cmd_graph's caption changed; the Graph menu's show-or-hide entry follows it.
     void graphCaptionChanged(const QString& caption);
 
 protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // What a peer reaches of the exchange window: the model's while it is loaded; a poke
+    // is shown as any other operation of the window.
+    class ServedExchange final : public gearlink::TopicSource {
+    public:
+        explicit ServedExchange(MainWindow& window) : window_(window) {}
+        std::optional<std::string> Request(std::string_view item) const override;
+        bool Poke(std::string_view item, std::string_view value) override;
+
+    private:
+        MainWindow& window_;
+    };
+
     void BuildMenus();
     void ConnectMenus();
     QAction* MenuAction(std::string_view name) const;
@@ -223,6 +248,8 @@ private:
     // The graph button's caption the Graph menu last followed; the entry reads "Show" until
     // the first show or hide.
     QString shownGraphCaption_ = QStringLiteral("Show Graph");
+    std::unique_ptr<gearlink::TopicClient> gearCalculator_;
+    ServedExchange exchangeTopic_{*this};
 };
 
 }  // namespace mainwindow

@@ -50,6 +50,8 @@ void MainWindow::Form_Unload() {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     forms_.CloseAllFormsExceptMe(*this);
+    // The exchange window has no window of its own to close: it goes with the others.
+    model_.UnloadExchangeWindow();
     Form_Unload();
     help_->Close();
     loaded_ = false;

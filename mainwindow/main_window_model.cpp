@@ -52,12 +52,26 @@ MainWindowModel::MainWindowModel(core::AppState& app, MainWindowHooks* hooks)
     lbl_thrust_title.caption = "Mean Force on Pedal @ ";
     lblPedalSpeedTitle.caption = "Mean Pedal Speed @ ";
     dde_trigger.caption = "0";
-    dde_trigger.visible = false;
+    for (Label* hidden : {&dde_trigger, &dde_num_fronts, &dde_num_rears, &dde_max_rpm, &dde_min_rpm,
+                          &dde_target_rpm}) {
+        hidden->visible = false;
+    }
+    for (Label& hidden : dde_front) {
+        hidden.visible = false;
+    }
+    for (Label& hidden : dde_rear) {
+        hidden.visible = false;
+    }
     ShowMode();
 }
 
 std::vector<controls::NamedLabel> MainWindowModel::NamedLabels() const {
-    return {
+    static constexpr std::array<std::string_view, gearlink::kMostChainrings> kFrontNames{
+        "dde_front_0", "dde_front_1", "dde_front_2"};
+    static constexpr std::array<std::string_view, gearlink::kMostSprockets> kRearNames{
+        "dde_rear_0", "dde_rear_1", "dde_rear_2", "dde_rear_3", "dde_rear_4", "dde_rear_5",
+        "dde_rear_6", "dde_rear_7", "dde_rear_8", "dde_rear_9", "dde_rear_10"};
+    std::vector<controls::NamedLabel> labels{
         {"lbl_rolling_resistance_watt", &lbl_rolling_resistance_watt},
         {"lbl_rolling_resistance_hp", &lbl_rolling_resistance_hp},
         {"lbl_gravity_watts", &lbl_gravity_watts},
@@ -98,7 +112,19 @@ std::vector<controls::NamedLabel> MainWindowModel::NamedLabels() const {
         {"cmd_graph", &cmd_graph},
         {"lblFreeWheelingIndicator", &lblFreeWheelingIndicator},
         {"dde_trigger", &dde_trigger},
+        {"dde_num_fronts", &dde_num_fronts},
+        {"dde_num_rears", &dde_num_rears},
+        {"dde_max_rpm", &dde_max_rpm},
+        {"dde_min_rpm", &dde_min_rpm},
+        {"dde_target_rpm", &dde_target_rpm},
     };
+    for (std::size_t i = 0; i < dde_front.size(); ++i) {
+        labels.push_back({kFrontNames[i], &dde_front[i]});
+    }
+    for (std::size_t i = 0; i < dde_rear.size(); ++i) {
+        labels.push_back({kRearNames[i], &dde_rear[i]});
+    }
+    return labels;
 }
 
 std::vector<controls::NamedPanel> MainWindowModel::NamedPanels() const {
@@ -447,7 +473,7 @@ void MainWindowModel::calc_thrust() {
         lblFreeWheelingIndicator.visible = result.outcome == core::ThrustOutcome::Coasting;
     }
     UpdateCadenceTimer();
-    rpmColour = ModeColour();
+    rpmColour = CadenceColour();
 }
 
 void MainWindowModel::ShowThrust(const core::ThrustResult& result) {

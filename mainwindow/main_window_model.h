@@ -5,7 +5,9 @@
 // operations below, then shows the texts and plays the UiEvents (beeps, messages,
 // focus). The model never draws; the view never computes.
 
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -20,6 +22,9 @@
 #include "core/energy.h"
 #include "core/power_model.h"
 #include "core/thrust.h"
+#include "gearlink/exchange_buffer.h"
+#include "gearlink/gear_set.h"
+#include "gearlink/topic.h"
 #include "graph/power_graph.h"
 #include "mainwindow/main_window_hooks.h"
 #include "mainwindow/program_paths.h"
@@ -106,7 +111,8 @@ struct ValidationError {
     std::string field;
 };
 
-class MainWindowModel : public controls::FormModel<Field, MainWindowModel> {
+class MainWindowModel : public controls::FormModel<Field, MainWindowModel>,
+                        public gearlink::GearPushReceiver {
 public:
     explicit MainWindowModel(core::AppState& app, MainWindowHooks* hooks = nullptr);
 
@@ -125,6 +131,10 @@ public:
     Label lbl_thrust_title, lbl_rpm, lbl_thrust_kg, lbl_thrust_lbs, lblPedalSpeedTitle,
         lblPedalSpeedImp, lblPedalSpeedmetric, lblRPMPedals, lblFreeWheelingIndicator;
     Label lbl_file, dde_trigger;
+    // The gear calculator's items as the last pull received them (hidden).
+    Label dde_num_fronts, dde_num_rears, dde_max_rpm, dde_min_rpm, dde_target_rpm;
+    std::array<Label, gearlink::kMostChainrings> dde_front;
+    std::array<Label, gearlink::kMostSprockets> dde_rear;
     // The Road/Turbo button; its caption follows the mode.
     Label cmd_calorie_source;
     // The button that shows or hides the power graph: "Show Graph" or "Hide Graph".
@@ -196,6 +206,25 @@ public:
     void SetComputedQuantity(ComputedQuantity quantity);
     ComputedQuantity Computed() const;
     void SetDdeTrigger(std::string_view caption);
+    // The window has become the active one: both exchange triggers read "0" again.
+    void Form_Activate();
+
+    // ---- the gear link (main_window_gears.cpp) ------------------------------------
+    // Fetches the rider's gear set from the gear calculator, shows its last chainring and
+    // sprocket and turns gear-set mode on; when the mode is on already, turns it off. A
+    // pull that fails beeps and says why it may have failed.
+    void PullGearSet(gearlink::TopicClient& gearCalculator);
+    // The chainring's or the freewheel's step through the gear set while gear-set mode is
+    // on; false otherwise, and the box counts teeth.
+    bool GearSetStep(Field field, controls::StepDirection direction);
+    // A gear and a road speed that a peer sent through the exchange window: into the boxes,
+    // then one calculate cycle.
+    void PushGear(const gearlink::GearPush& push) override;
+    // The hidden exchange window: loaded at the end of the window's load, unloaded with the
+    // other windows as the main window closes. None while unloaded.
+    void LoadExchangeWindow();
+    void UnloadExchangeWindow() { exchangeWindow_.reset(); }
+    gearlink::ExchangeBuffer* frm_dde_buffer() { return exchangeWindow_.get(); }
 
     // ---- the power graph ----------------------------------------------------------
     // Shows the graph when hidden, drawn afresh for the boxes as they stand, and hides it
@@ -268,6 +297,14 @@ private:
                    const char* hpFormat);
     void Reject(std::string message, std::optional<Field> field);
     void GradientChanged() { slopeRedrawFlag = true; }
+    // The gear set's items, asked for one at a time into the hidden labels; none at the
+    // first item that fails.
+    std::optional<gearlink::GearSet> RequestGearSet(gearlink::TopicClient& gearCalculator);
+    bool RequestInto(gearlink::TopicClient& gearCalculator, std::string_view item, Label& label);
+    void SetGearBoxColour(std::uint32_t colour);
+    // The cadence's colour: red outside the gear set's cadence range while the gear set is
+    // in use, the mode colour otherwise.
+    std::uint32_t CadenceColour() const;
 
     core::AppState& app_;
     MainWindowHooks* hooks_;
@@ -276,6 +313,7 @@ private:
     std::optional<ProgramPaths> paths_;
     std::string lastCalibrationFile_;
     std::string webSite_{kDefaultWebSite};
+    std::unique_ptr<gearlink::ExchangeBuffer> exchangeWindow_;
 };
 
 }  // namespace mainwindow

@@ -42,6 +42,7 @@ std::span<const MainFieldRow> MainWindowModel::Rows() {
     constexpr auto calculate = &M::cmd_calc_Click;
     constexpr auto density = &M::cmd_calc_density_Click;
     constexpr auto thrust = &M::calc_thrust;
+    constexpr auto gearSet = &M::GearSetStep;
     constexpr std::array<Panel M::*, 2> speed{&M::fra_speed, nullptr};
     constexpr std::array<Panel M::*, 2> distance{&M::fra_distance, nullptr};
     constexpr std::array<Panel M::*, 2> time{&M::fra_time, &M::fra_energy};
@@ -143,12 +144,12 @@ std::span<const MainFieldRow> MainWindowModel::Rows() {
          .length = {4}, .keys = kDecimalNumber, .panels = dynamo},
         {.field = Field::txt_chainring, .name = "txt_chainring", .unit = "teeth", .length = {3},
          .keys = kWholeNumber, .up = StepWithoutLimit(1, StepReading::LeadingValue),
-         .down = StepWhileShortOf(-1, 6), .afterStep = thrust, .spin = "spn_chainring",
-         .panels = gearing},
+         .down = StepWhileShortOf(-1, 6), .afterStep = thrust, .modeStep = gearSet,
+         .spin = "spn_chainring", .panels = gearing},
         {.field = Field::txt_freewheel, .name = "txt_freewheel", .unit = "teeth", .length = {3},
          .keys = kWholeNumber, .up = StepWithoutLimit(1, StepReading::LeadingValue),
          .down = StepWhileShortOf(-1, 6, {}, StepReading::LeadingValue), .afterStep = thrust,
-         .spin = "spn_freewheel", .panels = gearing},
+         .modeStep = gearSet, .spin = "spn_freewheel", .panels = gearing},
         {.field = Field::txt_tyre_circ, .name = "txt_tyre_circ", .unit = "cm", .length = {5},
          .keys = kDecimalNumber, .up = StepWithoutLimit(0.1), .down = StepWhileShortOf(-0.1, 20),
          .afterStep = thrust, .spin = "spn_tyre_circ", .panels = gearing},

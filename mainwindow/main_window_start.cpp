@@ -40,6 +40,7 @@ storage::FormPlacement MainWindowModel::Form_Load(const ProgramPaths& paths,
     ReadRideFile(paths.DefaultRideFile().string());
     slopeRedrawFlag = true;
     cmd_calc_Click();
+    LoadExchangeWindow();
     return placement;
 }
 

@@ -1,9 +1,10 @@
 // The form binder on a window of its own: boxes found by name and kept in step with the
 // model both ways, the key rules of each box, arrow keys as steps, Enter on the default
-// button, and a question whose answer goes back to the model.
+// button, a question whose answer goes back to the model, and a box's background colour.
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -12,6 +13,7 @@
 #include <array>
 #include <span>
 
+#include "controls/contrast.h"
 #include "controls/form_binder.h"
 #include "controls/form_model.h"
 #include "support/recording_feedback.h"
@@ -114,6 +116,37 @@ TEST_F(FormBinderTest, AQuestionsAnswerGoesBackToTheModelAndIsShown) {
     Edit("txt_speed")->setText(QStringLiteral("9"));
     binder->Apply([this] { form.AskToClear(); });
     EXPECT_EQ(Edit("txt_speed")->text(), QStringLiteral("9"));
+}
+
+double ContrastOf(const QColor& text, const QColor& background) {
+    return ContrastRatio({text.red(), text.green(), text.blue()},
+                         {background.red(), background.green(), background.blue()});
+}
+
+TEST_F(FormBinderTest, ABoxShowsItsBackgroundColourAndItsTextStaysReadableOnIt) {
+    QLineEdit* speed = Edit("txt_speed");
+    const QPalette desktop = QApplication::palette(speed);
+    form.Box(Field::txt_speed).backColour = colours::kCyan;
+    binder->Refresh();
+    EXPECT_EQ(speed->palette().color(QPalette::Base), QColor(0, 255, 255));
+    EXPECT_EQ(Edit("txt_name")->palette().color(QPalette::Base),
+              desktop.color(QPalette::Base));  // the other box keeps the desktop's
+
+    form.Box(Field::txt_speed).backColour = colours::kWindowBackground;
+    binder->Refresh();
+    EXPECT_EQ(speed->palette().color(QPalette::Base), desktop.color(QPalette::Base));
+    EXPECT_EQ(speed->palette().color(QPalette::Text), desktop.color(QPalette::Text));
+
+    // A dark desktop writes light text, which would vanish on cyan.
+    QPalette dark = desktop;
+    dark.setColor(QPalette::Base, Qt::black);
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    QApplication::setPalette(dark);
+    form.Box(Field::txt_speed).backColour = colours::kCyan;
+    binder->Refresh();
+    EXPECT_GE(ContrastOf(speed->palette().color(QPalette::Text), QColor(0, 255, 255)),
+              kReadableBodyText);
+    QApplication::setPalette(desktop);
 }
 
 }  // namespace

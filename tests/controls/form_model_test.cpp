@@ -27,10 +27,19 @@ public:
     using FormModel::Assign;
     void Calculate() { ++calculations; }
     void GradientChanged() { ++gradientChanges; }
+    // The window's own step of the load while its mode is on.
+    bool OwnLoadStep(Field field, StepDirection direction) {
+        if (!isOwnMode) {
+            return false;
+        }
+        Assign(field, direction == StepDirection::Up ? "own up" : "own down");
+        return true;
+    }
 
     Panel fra_speed;
     int calculations = 0;
     int gradientChanges = 0;
+    bool isOwnMode = false;
 };
 
 double ToKm(double miles) {
@@ -55,7 +64,7 @@ constexpr auto kRows = std::to_array<Row>({
      .clip = ClipRule{180, "180"}},
     {.field = Field::txt_load, .name = "txt_load", .length = {5}, .keys = kDecimalNumber,
      .up = StepWhileShortOf(0.1, 2.0, ".0"), .down = StepWhileShortOf(-0.1, 0.1, ".0"),
-     .afterStep = &SmallForm::Calculate},
+     .afterStep = &SmallForm::Calculate, .modeStep = &SmallForm::OwnLoadStep},
     {.field = Field::txt_wind, .name = "txt_wind", .length = {4}, .keys = kDecimalNumber,
      .up = StepWithoutLimit(1, StepReading::LeadingValue),
      .down = SpinStep(-1, -1, BelowZero::BecomesZero)},
@@ -218,6 +227,22 @@ TEST_F(FormModelTest, BoundedAndFreeStepsFollowTheirRows) {
     form.TakeEvents();
     form.StepUp(Field::txt_note);  // a box without steps does nothing
     EXPECT_TRUE(form.TakeEvents().empty());
+}
+
+TEST_F(FormModelTest, TheWindowsOwnStepStandsInForTheRowsWhileItsModeIsOn) {
+    form.TextChanged(Field::txt_load, "1.5");
+    form.isOwnMode = true;
+    form.StepUp(Field::txt_load);
+    EXPECT_EQ(form.Text(Field::txt_load), "own up");
+    form.StepDown(Field::txt_load);
+    EXPECT_EQ(form.Text(Field::txt_load), "own down");
+    EXPECT_EQ(form.calculations, 2);  // the step action follows either step
+
+    form.isOwnMode = false;
+    form.TextChanged(Field::txt_load, "1.5");
+    form.StepDown(Field::txt_load);
+    EXPECT_EQ(form.Text(Field::txt_load), "1.4");
+    EXPECT_EQ(form.calculations, 3);
 }
 
 struct SpinCase {

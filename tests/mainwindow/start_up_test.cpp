@@ -256,6 +256,20 @@ TEST_P(StartUp, AUserFolderWithoutSettingsStartsFromThoseBesideTheProgram) {
     EXPECT_EQ(next.Box("txt_mph")->text(), "25");
 }
 
+TEST_P(StartUp, TheExchangeWindowServesFromTheLoadUntilTheWindowCloses) {
+    testsupport::MainWindowParts parts(GetParam());
+    parts.BuildWindow();
+    gearlink::TopicSource& exchange = parts.window->ExchangeTopic();
+    EXPECT_EQ(exchange.Request("dde_trigger"), std::nullopt);
+    parts.window->Form_Load(paths, core::DecimalSeparatorChoice{GetParam(), {}});
+    EXPECT_EQ(exchange.Request("dde_trigger"), "0");
+    EXPECT_TRUE(exchange.Poke("dde_kmh", "30"));
+    parts.window->show();
+    parts.window->close();
+    EXPECT_EQ(exchange.Request("dde_kmh"), std::nullopt);
+    EXPECT_FALSE(exchange.Poke("dde_trigger", "1"));
+}
+
 TEST_P(StartUp, TheDefaultCalibrationLoadsSilentlyAndABadOneLeavesTheBuiltInTable) {
     const fs::path calibration = paths.folders.program / "small.trb";
     WriteWhole(calibration, "Small roller\r\n10\r\n0\r\n20\r\n1\r\n0\r\n100\r\n250\r\n");
