@@ -1,7 +1,8 @@
 // Starts the desktop calculator: refuses a second copy, shows the start-up window, then
 // builds the main window, gives it its pictures (pointers and animation frames, one
 // message for those missing), loads it (remembered state, default calibration, default
-// ride, first calculation) and shows it.
+// ride, first calculation), links it to the gear calculator over the session bus and
+// shows it.
 //
 // With --check-start nobody watches: there is no start-up window, every message goes to
 // standard error, and the window closes (writing its settings) once shown; the exit status
@@ -22,6 +23,7 @@
 #include "core/app_state.h"
 #include "core/decimal_separator.h"
 #include "gearlink/bus_types.h"
+#include "gearlink/gear_link.h"
 #include "mainwindow/about_box.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/main_window_model.h"
@@ -87,11 +89,11 @@ int main(int argc, char* argv[]) {
     window.LoadPictures(resources);
     window.Form_Load(paths,
                      core::GetDecimalSeparator(QLocale::system().decimalPoint().toStdString()));
-    // INTEGRATOR, gear link (gearlink/gear_link.h): once the exchange window frm_dde_buffer
-    // (a gearlink::TopicSource) exists here, serve it for the rest of the run with
-    //     const auto exchangeLink = gearlink::ServeExchangeTopic(exchange);
-    // (nullptr, silently, without a session bus or with the name taken: the program runs on
-    // without the link), and hand gearlink::GearCalculatorTopic() to the main window's pull.
+    // The gear link: the gear calculator's topic for the pull, and our exchange topic served
+    // for the rest of the run (nothing, silently, without a session bus or with the name
+    // taken: the program runs on without the link).
+    window.SetGearCalculator(gearlink::GearCalculatorTopic());
+    const auto exchangeLink = gearlink::ServeExchangeTopic(window.ExchangeTopic());
     window.show();
     if (mode == StartMode::Check) {
         QTimer::singleShot(0, &window, &QWidget::close);
