@@ -16,67 +16,19 @@
 #include "gearlink/dbus_topic_client.h"
 #include "gearlink/dbus_topic_server.h"
 #include "gearlink/peer/items_topic.h"
+#include "tests/gearlink/gear_peer_process.h"
 #include "tests/gearlink/recording_topic.h"
 #include "tests/storage/temp_folder.h"
 
 namespace {
 
+using gearlink_test::PeerRun;
+using gearlink_test::RunPeer;
+using gearlink_test::ServingPeer;
+
 using gearlink::DbusTopicClient;
 using gearlink::DbusTopicServer;
 using gearlink::TopicOutcome;
-
-constexpr int kProgramWaitMs = 15000;
-
-// gear-peer --serve ..., running until the test ends.
-class ServingPeer {
-public:
-    explicit ServingPeer(const QStringList& arguments) {
-        process_.start(QStringLiteral(VANTRIX_GEAR_PEER), arguments);
-        QElapsedTimer waited;
-        waited.start();
-        while (!output_.contains("serving\n") && waited.elapsed() < kProgramWaitMs &&
-               process_.waitForReadyRead(kProgramWaitMs)) {
-            output_ += process_.readAllStandardOutput();
-        }
-    }
-    ~ServingPeer() {
-        process_.kill();
-        process_.waitForFinished();
-    }
-    ServingPeer(const ServingPeer&) = delete;
-    ServingPeer& operator=(const ServingPeer&) = delete;
-
-    bool isServing() const { return output_.contains("serving\n"); }
-    QString errors() { return QString::fromUtf8(process_.readAllStandardError()); }
-
-private:
-    QProcess process_;
-    QByteArray output_;
-};
-
-struct PeerRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-// Runs gear-peer to its end while this process's event loop answers its calls.
-PeerRun RunPeer(const QStringList& arguments) {
-    QProcess process;
-    process.start(QStringLiteral(VANTRIX_GEAR_PEER), arguments);
-    const bool hasEnded =
-        QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, kProgramWaitMs);
-    PeerRun run;
-    if (!hasEnded) {
-        process.kill();
-        process.waitForFinished();
-        return run;
-    }
-    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = process.readAllStandardOutput().toStdString();
-    run.err = process.readAllStandardError().toStdString();
-    return run;
-}
 
 QString ItemsFile(const storage_test::TempFolder& folder, const std::string& text) {
     storage_test::WriteBytes(folder / "items.txt", text);
