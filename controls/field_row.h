@@ -35,12 +35,29 @@ inline constexpr KeyRules kWholeNumber{KeyFilter::Numeric, core::DecimalKey::Ref
 inline constexpr KeyRules kSignedNumber{KeyFilter::Numeric, core::DecimalKey::Allowed,
                                         core::MinusKey::Allowed, StripOnKeyUp::Yes};
 
-// MaxLength; a box whose minus sign costs no digit has a longer one while negative.
+// What makes a box negative for its MaxLength: its value, or a minus typed first (a lone
+// "-" already needs the room of a negative number).
+enum class NegativeWhen { ValueBelowZero, TextStartsWithMinus };
+
+// MaxLength; a box whose minus sign costs no digit has a longer one while negative, and a
+// box whose decimal separator costs no digit a longer one while its text holds one.
 struct LengthRule {
-    int normal = 0;        // 0: no limit
-    int whenNegative = 0;  // 0: the normal one
+    int normal = 0;         // 0: no limit
+    int whenNegative = 0;   // 0: the normal one
+    int withSeparator = 0;  // 0: the normal one
+    NegativeWhen negativeWhen = NegativeWhen::ValueBelowZero;
     bool dependsOnSign() const { return whenNegative > 0; }
+    bool isVariable() const { return dependsOnSign() || withSeparator > 0; }
     int For(double value) const { return dependsOnSign() && value < 0.0 ? whenNegative : normal; }
+    int For(std::string_view text, double value, char decimalSeparator) const {
+        if (withSeparator > 0 && text.find(decimalSeparator) != std::string_view::npos) {
+            return withSeparator;
+        }
+        if (negativeWhen == NegativeWhen::TextStartsWithMinus) {
+            return dependsOnSign() && text.starts_with('-') ? whenNegative : normal;
+        }
+        return For(value);
+    }
 };
 
 enum class StepStyle { None, Spin, Bounded };

@@ -211,10 +211,15 @@ protected:
         box.changed = true;
         RunChangeRules(field);
     }
+    // True while a box's change is being followed by its twin: the twin's own change
+    // actions run inside the edited box's change, before that box's actions.
+    bool isFollowingTwin() const { return followingTwin_ > 0; }
     void Focus(Field field) { events_.Focus(FieldName(field)); }
     void SelectAll(Field field) { events_.SelectAll(FieldName(field)); }
 
 private:
+    int followingTwin_ = 0;
+
     static std::size_t Index(Field field) { return static_cast<std::size_t>(field); }
     Model& Self() { return static_cast<Model&>(*this); }
     const Model& Self() const { return static_cast<const Model&>(*this); }
@@ -224,8 +229,9 @@ private:
         if (row.twin) {
             FollowTwin(field, *row.twin);
         }
-        if (row.length.dependsOnSign()) {
-            Box(field).maxLength = row.length.For(Number(Text(field)));
+        if (row.length.isVariable()) {
+            Box(field).maxLength =
+                row.length.For(Text(field), Number(Text(field)), DecimalSeparator());
         }
         if (row.clip && core::LeadingValue(Text(field)) > row.clip->ceiling) {
             Beep();
@@ -241,8 +247,12 @@ private:
     void FollowTwin(Field edited, const TwinRule<Field>& rule) {
         TextBox& twin = Box(rule.twin);
         if (!twin.changed && core::IsNumberText(Text(edited), DecimalSeparator())) {
-            Assign(rule.twin, core::FormatPattern(rule.convert(Number(Text(edited))), rule.format,
-                                                  DecimalSeparator()));
+            const double value = rule.convert(Number(Text(edited)));
+            ++followingTwin_;
+            Assign(rule.twin, rule.format.empty()
+                                  ? core::NumberToText(value, DecimalSeparator())
+                                  : core::FormatPattern(value, rule.format, DecimalSeparator()));
+            --followingTwin_;
         }
         twin.changed = false;
         // The edited box has had its say; its next edit writes the twin again.

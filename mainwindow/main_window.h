@@ -150,6 +150,9 @@ public:
     // The graph options window, modal, from the Graph menu's "Options" and from a press of
     // any button but the left on the graph.
     void OpenGraphOptions();
+    // ---- companion windows (main_window_companions.cpp) ---------------------------
+    // The wind chill window, modal, from the Tools menu and cmdChill; it hands nothing back.
+    void OpenChill();
     // cmd_graph's caption, "Show Graph" or "Hide Graph": what the next show-or-hide does.
     QString GraphCaption() const;
     // The chart, made the first time it is asked for; hidden until shown.
@@ -193,6 +196,7 @@ private:
 
     void BuildMenus();
     void ConnectMenus();
+    void ConnectCompanions();
     QAction* MenuAction(std::string_view name) const;
     void BindClickables();
     void BindButtons();

@@ -105,6 +105,7 @@ void MainWindow::ConnectMenus() {
         connect(MenuAction(web.entry), &QAction::triggered, this,
                 [this, page = web.page] { OpenWebPage(page); });
     }
+    ConnectCompanions();
 }
 
 QStringList MainWindow::SetMenuPictures(const QString& resourcesFolder) {

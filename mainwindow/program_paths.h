@@ -7,6 +7,7 @@
 
 #include "help/help_topics.h"
 #include "storage/folders.h"
+#include "storage/form_placement.h"
 
 namespace mainwindow {
 
@@ -20,6 +21,10 @@ struct ProgramPaths {
     // none yet, the one shipped in the program folder.
     std::filesystem::path MainIniToRead() const { return ToRead("vantrx.ini"); }
     std::filesystem::path TurboIniToRead() const { return ToRead("turbo.ini"); }
+    // A companion window's own settings file, read and written as the main ones are.
+    storage::SettingsFiles CompanionIni(const char* name) const {
+        return {ToRead(name), folders.settings / name};
+    }
     std::filesystem::path DefaultRideFile() const { return folders.program / "default.wnd"; }
     std::filesystem::path KingcycleCalibrationFile() const { return folders.program / "king.trb"; }
     // The compiled help beside the program, and the collection it is registered in, which

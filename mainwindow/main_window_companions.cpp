@@ -1,0 +1,51 @@
+// The companion windows the main window opens: each is given the main window's values it
+// starts from, and its result, where it hands one back, is applied on return.
+
+#include <QAction>
+#include <QPushButton>
+#include <optional>
+
+#include "calculators/chill/chill_model.h"
+#include "calculators/chill/chill_window.h"
+#include "core/number_text.h"
+#include "mainwindow/main_window.h"
+#include "ui_main_window.h"
+
+namespace mainwindow {
+
+namespace {
+constexpr std::string_view kTurboCaption = "Turbo";
+}  // namespace
+
+void MainWindow::ConnectCompanions() {
+    connect(MenuAction("mnu_chill"), &QAction::triggered, this, &MainWindow::OpenChill);
+    connect(ui->cmdChill, &QPushButton::clicked, this, &MainWindow::OpenChill);
+    // cmdChill shows the Tools menu entry's picture once the pictures are loaded.
+    connect(MenuAction("mnu_chill"), &QAction::changed, ui->cmdChill, [this] {
+        const QIcon icon = MenuAction("mnu_chill")->icon();
+        if (!icon.isNull()) {
+            ui->cmdChill->setIcon(icon);
+            ui->cmdChill->setText(QString());
+        }
+    });
+}
+
+// With a turbo trainer the wind is the one typed in; on the road it is the apparent wind.
+void MainWindow::OpenChill() {
+    const std::optional<ProgramPaths>& paths = model_.Paths();
+    const storage::SettingsFiles chillIni =
+        paths ? paths->CompanionIni("Chill.ini") : storage::SettingsFiles{"Chill.ini", "Chill.ini"};
+    calculators::chill::ChillStart start;
+    start.airTemperature = model_.Text(Field::txt_temp);
+    start.windKmh =
+        model_.cmd_calorie_source.caption == kTurboCaption
+            ? static_cast<float>(core::nfnCleanDecimalString(model_.Text(Field::txt_windspeed_kmh)))
+            : model_.mApparentWindKMH;
+    calculators::chill::ChillModel chill(model_.App().DecimalSeparator, chillIni);
+    calculators::chill::ChillWindow window(chill, start, feedback_, forms_,
+                                           PointersOf(PointerSource::spn_chainring), this);
+    window.Form_Load();
+    window.exec();
+}
+
+}  // namespace mainwindow
