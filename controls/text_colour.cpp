@@ -1,6 +1,7 @@
 #include "controls/text_colour.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPalette>
 #include <QWidget>
 
@@ -22,9 +23,14 @@ void SetTextColour(QWidget* control, spincontrol::OleColour colour) {
         palette.color(QPalette::Active, QPalette::ButtonText) == wanted) {
         return;
     }
+    // A text box draws its text in the Text role; captions use the other two.
+    const bool isTextBox = qobject_cast<QLineEdit*>(control) != nullptr;
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
         palette.setColor(group, QPalette::WindowText, wanted);
         palette.setColor(group, QPalette::ButtonText, wanted);
+        if (isTextBox) {
+            palette.setColor(group, QPalette::Text, wanted);
+        }
     }
     control->setPalette(palette);
 }
