@@ -1,6 +1,8 @@
 #include "calculators/chill/chill_window.h"
 
+#include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <utility>
@@ -27,6 +29,11 @@ ChillWindow::ChillWindow(ChillModel& model, ChillStart start, controls::Feedback
     binder_->SetWindowRefresh([this] { ShowSkinColour(); });
     binder_->SetDefaultButton(ui->cmd_calc);
     binder_->FitNumberBoxesAndSpins();
+    // The wind boxes open with two decimals, longer than they let the user type.
+    const QFontMetrics metrics(font());
+    for (QLineEdit* wind : {ui->txt_mph, ui->txt_kmh}) {
+        wind->setFixedWidth(metrics.horizontalAdvance(QStringLiteral("88.88")) + 12);
+    }
     // The labels pass mouse moves on to the window, so they drag it too.
     for (QLabel* label : findChildren<QLabel*>()) {
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
