@@ -150,6 +150,9 @@ public:
     // The graph options window, modal, from the Graph menu's "Options" and from a press of
     // any button but the left on the graph.
     void OpenGraphOptions();
+    // The drag coefficient window, modal, from cmd_Drag and the Tools menu; what its Use
+    // hands back goes into the boxes and the window recalculates.
+    void OpenDragCoefficient();
     // cmd_graph's caption, "Show Graph" or "Hide Graph": what the next show-or-hide does.
     QString GraphCaption() const;
     // The chart, made the first time it is asked for; hidden until shown.
