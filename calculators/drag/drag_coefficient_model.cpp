@@ -110,7 +110,6 @@ std::span<const DragRow> DragCoefficientModel::Rows() {
          .unit = "mph",
          .length = {kRoadSpeedLength},
          .keys = kDecimalNumber,
-         .twin = Twin{DragField::txt_kmh, MilesToKm, "0.00"},
          .afterChange = &M::MphChanged,
          .modeStep = &M::OwnStep,
          .spin = "spn_roadspeedmph"},
@@ -119,7 +118,6 @@ std::span<const DragRow> DragCoefficientModel::Rows() {
          .unit = "km/h",
          .length = {kRoadSpeedLength},
          .keys = kDecimalNumber,
-         .twin = Twin{DragField::txt_mph, KmToMiles, "0.0"},
          .afterChange = &M::KmhChanged,
          .modeStep = &M::OwnStep,
          .spin = "spn_roadspeedkmh"},
@@ -245,7 +243,14 @@ std::vector<controls::FieldResult> DragCoefficientModel::cmdUse_Click() const {
 }
 
 void DragCoefficientModel::RoadSpeedChanged(DragField field) {
+    // The twin that follows another road speed box writes nothing back and leaves the
+    // calculation to the box that was edited.
+    if (followingRoadSpeed_) {
+        return;
+    }
     const char separator = DecimalSeparator();
+    // A road speed is made positive before its twin sees it, so the twin never carries a
+    // negative value back.
     if (const std::optional<std::string> positive = core::MakePositive(Text(field), separator)) {
         Beep();
         Assign(field, *positive);
@@ -254,6 +259,15 @@ void DragCoefficientModel::RoadSpeedChanged(DragField field) {
     Box(field).maxLength = Text(field).find(separator) == std::string::npos
                                ? kRoadSpeedLength
                                : kRoadSpeedLengthWithDecimals;
+    if (core::IsNumberText(Text(field), separator)) {
+        const bool isMph = field == DragField::txt_mph;
+        const double value = core::nfnCleanDecimalString(Text(field));
+        followingRoadSpeed_ = true;
+        Assign(isMph ? DragField::txt_kmh : DragField::txt_mph,
+               core::FormatPattern(isMph ? MilesToKm(value) : KmToMiles(value),
+                                   isMph ? "0.00" : "0.0", separator));
+        followingRoadSpeed_ = false;
+    }
     cmd_calc_Click();
 }
 

@@ -97,6 +97,7 @@ private:
     std::uint32_t resultColour_ = controls::colours::kBlue;
     bool useEnabled_ = true;
     bool loaded_ = false;
+    bool followingRoadSpeed_ = false;
 };
 
 }  // namespace calculators::drag

@@ -249,10 +249,11 @@ TEST_F(Menus, ExitEndsTheRunAndWritesTheSettings) {
 TEST_F(Menus, EntriesOfWindowsStillToComeAreThereAndDoNothingYet) {
     Start();
     // "Load Cogwise Pro data" asks the gear calculator, and says so when it cannot: see
-    // the gear link's window tests.
+    // the gear link's window tests. "Estimate Drag Coefficient" opens the drag coefficient
+    // window: see its own window tests.
     for (const char* name :
          {"mnu_tyretable", "mnu_ramp", "mnu_base_load", "mnu_o2_required", "mnu_altitude",
-          "mnuDrag", "mnu_bmi", "mnuBodyFatPercent", "mnuIdealBodyWeight", "mnu_protein",
+          "mnu_bmi", "mnuBodyFatPercent", "mnuIdealBodyWeight", "mnu_protein",
           "mnu_food_kcal", "mnu_shoesize", "mnuCrankLength", "mnu_chill"}) {
         QAction* entry = Entry(name);
         EXPECT_TRUE(entry->isEnabled()) << name;
