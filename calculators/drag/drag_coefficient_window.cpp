@@ -1,5 +1,6 @@
 #include "calculators/drag/drag_coefficient_window.h"
 
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <utility>
@@ -27,6 +28,12 @@ DragCoefficientWindow::DragCoefficientWindow(DragCoefficientModel& model,
     binder_->SetWindowRefresh([this] { ShowResult(); });
     binder_->SetDefaultButton(ui->cmd_calc);
     binder_->FitNumberBoxesAndSpins();
+    // The road speed boxes take two digits as typed but show the main window's longer
+    // speeds whole, and the free-text wind box is as wide as its km/h twin.
+    for (QLineEdit* box : {ui->txt_mph, ui->txt_kmh}) {
+        box->setFixedWidth(ui->txt_vertical_load_kg->width());
+    }
+    ui->txt_windspeed_mph->setFixedWidth(ui->txt_windspeed_kmh->width());
     binder_->FitLabelTo(ui->lblDragCoefficient, QStringLiteral("ERROR!"));
     connect(ui->cmd_exit, &QPushButton::clicked, this, &QDialog::reject);
     connect(ui->cmd_calc, &QPushButton::clicked, this,
