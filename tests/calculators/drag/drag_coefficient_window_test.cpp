@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,6 +16,7 @@
 #include <functional>
 
 #include "calculators/drag/drag_coefficient_window.h"
+#include "storage/ini_file.h"
 #include "support/main_window_parts.h"
 
 namespace calculators::drag {
@@ -23,11 +25,16 @@ namespace {
 class DragWindow : public ::testing::Test, protected testsupport::MainWindowParts {
 protected:
     DragWindow() : MainWindowParts('.') {
+        // Without program folders the window keeps its place in the working folder.
+        QDir::setCurrent(folder_.path());
         BuildFirstStart();
         window->show();
         model.cmd_calc_Click();
     }
-    ~DragWindow() override { window->hide(); }
+    ~DragWindow() override {
+        window->hide();
+        QDir::setCurrent(startFolder_);
+    }
 
     // Runs check on the drag window once the opener has shown it, then presses the
     // button named closer.
@@ -45,6 +52,9 @@ protected:
         EXPECT_TRUE(seen);
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     }
+    QString startFolder_ = QDir::currentPath();
+    QTemporaryDir folder_;
+
     static QString TextOf(QDialog& dialog, const char* name) {
         if (auto* edit = dialog.findChild<QLineEdit*>(QLatin1String(name))) {
             return edit->text();
@@ -79,6 +89,10 @@ TEST_F(DragWindow, OpensFromTheButtonWithItsCaptionsAndExitChangesNothing) {
               },
               "cmd_exit");
     EXPECT_EQ(model.Text(mainwindow::MainWindowModel::Field::txt_CD), cdBefore);
+    // Exit keeps the window's place.
+    EXPECT_NE(storage::ReadIniString("DragForm", "Left", "<absent>",
+                                     folder_.filePath(QStringLiteral("vantrx.ini")).toStdString()),
+              "<absent>");
 }
 
 TEST_F(DragWindow, UseFromTheMenuWritesTheMainWindowAndDisabledOnError) {
