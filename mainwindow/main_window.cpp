@@ -314,6 +314,7 @@ void MainWindow::BindButtons() {
     connect(ui->cmd_save, &QPushButton::clicked, this, &MainWindow::cmd_save_Click);
     connect(ui->cmd_graph, &QPushButton::clicked, this, &MainWindow::cmd_graph_click);
     connect(ui->cmd_gearset, &QPushButton::clicked, this, &MainWindow::PullGearSet);
+    connect(ui->cmd_Drag, &QPushButton::clicked, this, &MainWindow::OpenDragCoefficient);
 
     const std::pair<QRadioButton*, int> methods[] = {{ui->opt_method_0, 0}, {ui->opt_method_1, 1}};
     for (const auto& [option, index] : methods) {

@@ -153,6 +153,9 @@ public:
     // ---- companion windows (main_window_companions.cpp) ---------------------------
     // The wind chill window, modal, from the Tools menu and cmdChill; it hands nothing back.
     void OpenChill();
+    // The drag coefficient window, modal, from cmd_Drag and the Tools menu; what its Use
+    // hands back goes into the boxes and the window recalculates.
+    void OpenDragCoefficient();
     // cmd_graph's caption, "Show Graph" or "Hide Graph": what the next show-or-hide does.
     QString GraphCaption() const;
     // The chart, made the first time it is asked for; hidden until shown.

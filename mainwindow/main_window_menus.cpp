@@ -93,6 +93,7 @@ void MainWindow::ConnectMenus() {
     connect(MenuAction("mnu_load_turbo"), &QAction::triggered, this,
             &MainWindow::mnu_load_turbo_Click);
     connect(MenuAction("mnu_load_cogwise"), &QAction::triggered, this, &MainWindow::PullGearSet);
+    connect(MenuAction("mnuDrag"), &QAction::triggered, this, &MainWindow::OpenDragCoefficient);
     connect(MenuAction("mnu_hide_graph"), &QAction::triggered, this, &MainWindow::cmd_graph_click);
     connect(this, &MainWindow::graphCaptionChanged, MenuAction("mnu_hide_graph"),
             &QAction::setText);

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "calculators/drag/drag_coefficient_model.h"
 #include "controls/colours.h"
 #include "controls/form_model.h"
 #include "core/app_state.h"
@@ -238,6 +239,11 @@ public:
     // A companion window's result goes into its box as a paste would, so the box's rules
     // (MaxLength, twin, clip) apply. False, and nothing changes, for a name that is no box.
     bool ApplyResult(const controls::FieldResult& result);
+    // The drag coefficient window (main_window_drag.cpp): what it opens with, and its
+    // results put into the boxes, followed by a calculate cycle through the exchange
+    // trigger.
+    calculators::drag::DragOpening DragOpening() const;
+    void UseDragResults(std::span<const controls::FieldResult> results);
 
     // ---- ride and calibration files ----------------------------------------------
     // The current ride file; lbl_file shows it.

@@ -180,6 +180,7 @@ TEST(HelpTopics, EachWindowOpensItsOwnPageAndAnyOtherTheContents) {
         {"mainwindow/start_options_window.ui", "frm_start_options", "start_options.html"},
         {"mainwindow/about_box.ui", "frm_about", "about.html"},
         {"calculators/chill/chill_window.ui", "frm_chill", "chill.html"},
+        {"calculators/drag/drag_coefficient_window.ui", "frmDragCoefficient", "drag.html"},
     };
     const HelpProject project;
     for (const auto& window : windows) {
