@@ -20,6 +20,14 @@ inline constexpr double kFeetPerMetre = 3.2808399;
 inline constexpr double kKgPerPound = 0.45359237;
 inline constexpr double kPi = 3.14159265358979323846;
 
+// Distances and speeds between the two systems (miles and km, mph and km/h).
+constexpr double MilesToKm(double miles) {
+    return miles * kKmPerMile;
+}
+constexpr double KmToMiles(double km) {
+    return km / kKmPerMile;
+}
+
 double MphToMetresPerSecond(double mph);
 double KmhToMetresPerSecond(double kmh);
 double KgToNewtons(double kg);

@@ -22,12 +22,6 @@ using controls::StepWhileShortOf;
 using controls::StepWithoutLimit;
 using Twin = controls::TwinRule<Field>;
 
-constexpr double MilesToKm(double miles) {
-    return miles * core::kKmPerMile;
-}
-constexpr double KmToMiles(double km) {
-    return km / core::kKmPerMile;
-}
 constexpr double MillimetresToInches(double mm) {
     return mm * core::kInchesPerMillimetre;
 }
@@ -70,19 +64,19 @@ std::span<const MainFieldRow> MainWindowModel::Rows() {
          .afterStep = calculate, .spin = "spn_transmission_efficiency"},
         {.field = Field::txt_mph, .name = "txt_mph", .unit = "mph", .length = {6},
          .keys = kDecimalNumber, .up = SpinStep(1, 100), .down = SpinStep(-1, -1),
-         .twin = Twin{Field::txt_kmh, MilesToKm, "0.00"}, .afterStep = calculate,
+         .twin = Twin{Field::txt_kmh, core::MilesToKm, "0.00"}, .afterStep = calculate,
          .spin = "spn_mph", .panels = speed},
         {.field = Field::txt_kmh, .name = "txt_kmh", .unit = "km/h", .length = {6},
          .keys = kDecimalNumber, .up = SpinStep(1, 100), .down = SpinStep(-1, -1),
-         .twin = Twin{Field::txt_mph, KmToMiles, "0.00"}, .afterStep = calculate,
+         .twin = Twin{Field::txt_mph, core::KmToMiles, "0.00"}, .afterStep = calculate,
          .spin = "spn_kph", .panels = speed},
         {.field = Field::txt_dist_miles, .name = "txt_dist_miles", .unit = "miles",
          .length = {6}, .keys = kDecimalNumber, .up = SpinStep(1, 1000), .down = SpinStep(-1, 0),
-         .twin = Twin{Field::txt_dist_km, MilesToKm, "0.00"}, .afterStep = calculate,
+         .twin = Twin{Field::txt_dist_km, core::MilesToKm, "0.00"}, .afterStep = calculate,
          .spin = "spn_dist_miles", .panels = distance},
         {.field = Field::txt_dist_km, .name = "txt_dist_km", .unit = "km", .length = {6},
          .keys = kDecimalNumber, .up = SpinStep(1, 2000), .down = SpinStep(-1, 0),
-         .twin = Twin{Field::txt_dist_miles, KmToMiles, "0.00"}, .afterStep = calculate,
+         .twin = Twin{Field::txt_dist_miles, core::KmToMiles, "0.00"}, .afterStep = calculate,
          .spin = "spn_dist_km", .panels = distance},
         {.field = Field::txt_hrs, .name = "txt_hrs", .unit = "h", .length = {2},
          .keys = kWholeNumber, .up = SpinStep(1, 100), .down = SpinStep(-1, -1),
@@ -129,12 +123,12 @@ std::span<const MainFieldRow> MainWindowModel::Rows() {
         {.field = Field::txt_windspeed_mph, .name = "txt_windspeed_mph", .unit = "mph",
          .length = {4}, .keys = kDecimalNumber, .up = SpinStep(1, 999),
          .down = SpinStep(-1, -1, BelowZero::BecomesZero),
-         .twin = Twin{Field::txt_windspeed_kmh, MilesToKm, "0.00"}, .afterStep = calculate,
+         .twin = Twin{Field::txt_windspeed_kmh, core::MilesToKm, "0.00"}, .afterStep = calculate,
          .spin = "spn_windspeed_mph"},
         {.field = Field::txt_windspeed_kmh, .name = "txt_windspeed_kmh", .unit = "km/h",
          .length = {4}, .keys = kDecimalNumber, .up = SpinStep(1, 999),
          .down = SpinStep(-1, -1, BelowZero::BecomesZero),
-         .twin = Twin{Field::txt_windspeed_mph, KmToMiles, "0.0"}, .afterStep = calculate,
+         .twin = Twin{Field::txt_windspeed_mph, core::KmToMiles, "0.0"}, .afterStep = calculate,
          .spin = "spn_windspeed_kmh"},
         {.field = Field::txtWindAngleDegrees, .name = "txtWindAngleDegrees", .unit = "degrees",
          .length = {3}, .keys = kWholeNumber, .up = SpinStep(1, 181), .down = SpinStep(-1, -1),

@@ -28,13 +28,6 @@ constexpr float kColdestNormalSkin = 30.0f;
 constexpr double kSecondsPerHour = 3600.0;
 constexpr double kJoulesPerKj = 1000.0;
 
-constexpr double MilesToKm(double miles) {
-    return miles * core::kKmPerMile;
-}
-constexpr double KmToMiles(double km) {
-    return km / core::kKmPerMile;
-}
-
 constexpr LengthRule kSpeedLength{2, 0, 4};
 constexpr LengthRule kCelsiusLength{2, 3, 0, NegativeWhen::TextStartsWithMinus};
 constexpr LengthRule kFahrenheitLength{3, 4, 0, NegativeWhen::TextStartsWithMinus};
@@ -48,7 +41,7 @@ constexpr std::array<ChillRow, 5> kRows{{
      .keys = controls::kDecimalNumber,
      .up = SpinStep(1, 999),
      .down = SpinStep(-1, -999),
-     .twin = Twin{Field::txt_kmh, MilesToKm, "0.00"},
+     .twin = Twin{Field::txt_kmh, core::MilesToKm, "0.00"},
      .afterChange = &ChillModel::MphChanged,
      .spin = "spn_windspeed"},
     {.field = Field::txt_kmh,
@@ -58,7 +51,7 @@ constexpr std::array<ChillRow, 5> kRows{{
      .keys = controls::kDecimalNumber,
      .up = SpinStep(1, 999),
      .down = SpinStep(-1, -999),
-     .twin = Twin{Field::txt_mph, KmToMiles, "0.0"},
+     .twin = Twin{Field::txt_mph, core::KmToMiles, "0.0"},
      .afterChange = &ChillModel::KmhChanged,
      .spin = "spn_kmh"},
     {.field = Field::txt_air_temp,

@@ -23,13 +23,6 @@ constexpr const char* kLeftKey = "Left";
 constexpr int kRoadSpeedLength = 2;
 constexpr int kRoadSpeedLengthWithDecimals = 4;
 
-constexpr double MilesToKm(double miles) {
-    return miles * core::kKmPerMile;
-}
-constexpr double KmToMiles(double km) {
-    return km / core::kKmPerMile;
-}
-
 // A whole-number step: the leading number of the text (a full stop its only decimal
 // separator) moved by one and rounded down, taken only while the box's value is short of
 // the limit.
@@ -150,7 +143,7 @@ std::span<const DragRow> DragCoefficientModel::Rows() {
          .unit = "mph",
          .length = {4},
          .keys = kStrippedFreeText,
-         .twin = Twin{DragField::txt_windspeed_kmh, MilesToKm, "0.00"},
+         .twin = Twin{DragField::txt_windspeed_kmh, core::MilesToKm, "0.00"},
          .afterStep = &M::cmd_calc_Click,
          .modeStep = &M::OwnStep,
          .spin = "spn_windspeed_mph"},
@@ -159,7 +152,7 @@ std::span<const DragRow> DragCoefficientModel::Rows() {
          .unit = "km/h",
          .length = {4},
          .keys = kSignedNumber,
-         .twin = Twin{DragField::txt_windspeed_mph, KmToMiles, "0.0"},
+         .twin = Twin{DragField::txt_windspeed_mph, core::KmToMiles, "0.0"},
          .afterStep = &M::cmd_calc_Click,
          .modeStep = &M::OwnStep,
          .spin = "spn_windspeed_kmh"},
@@ -264,7 +257,7 @@ void DragCoefficientModel::RoadSpeedChanged(DragField field) {
         const double value = core::nfnCleanDecimalString(Text(field));
         followingRoadSpeed_ = true;
         Assign(isMph ? DragField::txt_kmh : DragField::txt_mph,
-               core::FormatPattern(isMph ? MilesToKm(value) : KmToMiles(value),
+               core::FormatPattern(isMph ? core::MilesToKm(value) : core::KmToMiles(value),
                                    isMph ? "0.00" : "0.0", separator));
         followingRoadSpeed_ = false;
     }
