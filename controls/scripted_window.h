@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "controls/form_elements.h"
 #include "controls/form_model.h"
 
 namespace controls {
@@ -38,6 +39,10 @@ public:
     // Closes the window as its Exit does: its place and settings are written, nothing is
     // handed back.
     virtual void Close() = 0;
+
+    // What the window handed back to the main window when it closed by Use, in the order
+    // the main window applies it; empty when it closed otherwise or hands nothing back.
+    virtual std::vector<FieldResult> HandedBack() const { return {}; }
 
     // What the window shows besides its boxes and labels (captions that change, a grid's
     // cells, a picture's size), by control name, in a stable order.
