@@ -91,12 +91,16 @@ constexpr StepRule StepWithoutLimit(double step, StepReading reading = StepReadi
 
 using Conversion = double (*)(double);
 
+// Whether a negative value of the edited box is carried over to its twin.
+enum class NegativeTwin { Follows, Kept };
+
 // The twin shows the edited box's value in another unit, in its own format.
 template <class Field>
 struct TwinRule {
     Field twin;
     Conversion convert;
     std::string_view format;
+    NegativeTwin negative = NegativeTwin::Follows;
 };
 
 // A value above the ceiling beeps and becomes the text.

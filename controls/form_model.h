@@ -246,7 +246,8 @@ private:
     // started this one: then it must not be written back.
     void FollowTwin(Field edited, const TwinRule<Field>& rule) {
         TextBox& twin = Box(rule.twin);
-        if (!twin.changed && core::IsNumberText(Text(edited), DecimalSeparator())) {
+        if (!twin.changed && core::IsNumberText(Text(edited), DecimalSeparator()) &&
+            (rule.negative == NegativeTwin::Follows || Number(Text(edited)) >= 0.0)) {
             const double value = rule.convert(Number(Text(edited)));
             ++followingTwin_;
             Assign(rule.twin, rule.format.empty()

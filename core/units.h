@@ -18,6 +18,8 @@ inline constexpr double kMillimetresPerInch = 25.4;
 inline constexpr double kPoundsPerKg = 2.2046226;
 inline constexpr double kFeetPerMetre = 3.2808399;
 inline constexpr double kKgPerPound = 0.45359237;
+inline constexpr double kInchesPerMetre = 39.370079;
+inline constexpr double kMetresPerInch = 0.0254;
 inline constexpr double kPi = 3.14159265358979323846;
 
 // Distances and speeds between the two systems (miles and km, mph and km/h).
@@ -33,6 +35,10 @@ double KmhToMetresPerSecond(double kmh);
 double KgToNewtons(double kg);
 double WattsToHorsepower(double watts);
 double PoundsToKg(double pounds);
+double KgToPounds(double kg);
+// Body heights between metres and inches.
+double MetresToInches(double metres);
+double InchesToMetres(double inches);
 double CelsiusToFahrenheit(double celsius);
 double FahrenheitToCelsius(double fahrenheit);
 // Cubic metres per mole for T in kelvin and P in millipascals, in single precision.

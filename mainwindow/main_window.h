@@ -156,6 +156,13 @@ public:
     // The drag coefficient window, modal, from cmd_Drag and the Tools menu; what its Use
     // hands back goes into the boxes and the window recalculates.
     void OpenDragCoefficient();
+    // ---- diet and body windows (main_window_diet_views.cpp) -----------------------
+    // Food energy, from the Tools menu, modal and centred, starting from lbl_kcal.
+    void OpenFood();
+    // Protein requirement and body mass index, from the Tools menu, modal, each at its
+    // remembered place; they share the rider's profile in the main settings file.
+    void OpenProtein();
+    void OpenBmi();
     // cmd_graph's caption, "Show Graph" or "Hide Graph": what the next show-or-hide does.
     QString GraphCaption() const;
     // The chart, made the first time it is asked for; hidden until shown.
@@ -200,6 +207,9 @@ private:
     void BuildMenus();
     void ConnectMenus();
     void ConnectCompanions();
+    void ConnectDietWindows();
+    // The main settings file as the companion windows read and write it.
+    storage::SettingsFiles MainSettingsFiles() const;
     QAction* MenuAction(std::string_view name) const;
     void BindClickables();
     void BindButtons();

@@ -107,6 +107,7 @@ void MainWindow::ConnectMenus() {
                 [this, page = web.page] { OpenWebPage(page); });
     }
     ConnectCompanions();
+    ConnectDietWindows();
 }
 
 QStringList MainWindow::SetMenuPictures(const QString& resourcesFolder) {

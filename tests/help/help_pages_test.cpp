@@ -181,6 +181,9 @@ TEST(HelpTopics, EachWindowOpensItsOwnPageAndAnyOtherTheContents) {
         {"mainwindow/about_box.ui", "frm_about", "about.html"},
         {"calculators/chill/chill_window.ui", "frm_chill", "chill.html"},
         {"calculators/drag/drag_coefficient_window.ui", "frmDragCoefficient", "drag.html"},
+        {"calculators/food/food_window.ui", "frm_food", "food.html"},
+        {"calculators/protein/protein_window.ui", "frm_protein", "protein.html"},
+        {"calculators/bmi/bmi_window.ui", "frm_bmi", "bmi.html"},
     };
     const HelpProject project;
     for (const auto& window : windows) {

@@ -1,0 +1,150 @@
+// The protein requirement window on real widgets, offscreen: its captions and worked
+// lines, typing pounds and an arrow step that recalculate, Escape storing the weight and
+// the place, dragging by a result line, and the Tools menu entry that opens it.
+
+#include "calculators/protein/protein_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <memory>
+
+#include "core/decimal_separator.h"
+#include "mainwindow/program_paths.h"
+#include "storage/ini_file.h"
+#include "support/main_window_parts.h"
+#include "support/recording_feedback.h"
+#include "support/recording_forms.h"
+#include "tests/storage/temp_folder.h"
+
+namespace calculators::protein {
+namespace {
+
+class ProteinView : public ::testing::Test {
+protected:
+    ProteinView() : mainIni(folder / "vantrx.ini"), proteinIni(folder / "protein.ini") {}
+
+    ProteinWindow& Open() {
+        window.reset();
+        model = std::make_unique<ProteinModel>(separator, storage::SettingsFiles{mainIni, mainIni},
+                                               storage::SettingsFiles{proteinIni, proteinIni});
+        window =
+            std::make_unique<ProteinWindow>(*model, feedback, forms, controls::CustomPointers{});
+        window->Form_Load();
+        window->show();
+        return *window;
+    }
+    template <class Widget = QWidget>
+    Widget* Find(const char* name) const {
+        auto* widget = window->findChild<Widget*>(name);
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+    QString Caption(const char* name) const { return Find<QLabel>(name)->text(); }
+
+    char separator = '.';
+    storage_test::TempFolder folder;
+    std::filesystem::path mainIni;
+    std::filesystem::path proteinIni;
+    testsupport::RecordingFeedback feedback;
+    testsupport::RecordingForms forms;
+    std::unique_ptr<ProteinModel> model;
+    std::unique_ptr<ProteinWindow> window;
+};
+
+TEST_F(ProteinView, ShowsTheWorkedLinesForSixtyFiveKgAtItsDefaultPlace) {
+    Open();
+    EXPECT_EQ(window->windowTitle(), "Daily Protein Requirement");
+    EXPECT_TRUE(window->windowFlags().testFlag(Qt::Tool));
+    EXPECT_TRUE(Find<QPushButton>("cmd_calc")->isDefault());
+    EXPECT_EQ(Caption("Label1"), "Weight of rider");
+    EXPECT_EQ(Find<QLineEdit>("txt_kg")->text(), "65");
+    EXPECT_EQ(Find<QLineEdit>("txt_lbs")->text(), "143.30");
+    EXPECT_EQ(Caption("lbl_protein"), "Normal healthy adult: 52.0 gram/day  (minimum)");
+    EXPECT_EQ(Caption("lbl_endurence"), "Endurance athletes: 78.0  - 91.0 gram/day");
+    EXPECT_EQ(Caption("lbl_sprinters"), "Sprinters/body builders: 78.0  - 110.5 gram/day");
+    EXPECT_EQ(window->pos(), QPoint(1230 / 15, 2040 / 15));
+    if (const char* shot = std::getenv("VANTRX_PROTEIN_SHOT")) {
+        window->grab().save(QString::fromLocal8Bit(shot));
+    }
+}
+
+TEST_F(ProteinView, TypingPoundsAndAnArrowStepRecalculateAndEscapeStoresTheWeight) {
+    Open();
+    QLineEdit* pounds = Find<QLineEdit>("txt_lbs");
+    pounds->setFocus();
+    pounds->selectAll();
+    QTest::keyClicks(pounds, "150");
+    EXPECT_EQ(Find<QLineEdit>("txt_kg")->text(), "68.04");
+    EXPECT_EQ(Caption("lbl_protein"), "Normal healthy adult: 54.4 gram/day  (minimum)");
+    QLineEdit* kg = Find<QLineEdit>("txt_kg");
+    kg->setFocus();
+    kg->selectAll();
+    QTest::keyClicks(kg, "19");
+    QTest::keyClick(kg, Qt::Key_Down);
+    EXPECT_EQ(kg->text(), "19");
+    EXPECT_EQ(feedback.beeps, 1);
+    QTest::keyClick(kg, Qt::Key_Up);
+    EXPECT_EQ(Caption("lbl_protein"), "Normal healthy adult: 16.0 gram/day  (minimum)");
+
+    window->move(100, 60);
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(storage::ReadIniString("Rider", "kg", "", mainIni), "20");
+    EXPECT_EQ(storage::ReadIniString("Main", "top", "", proteinIni), std::to_string(60 * 15));
+    EXPECT_EQ(storage::ReadIniString("Main", "left", "", proteinIni), std::to_string(100 * 15));
+}
+
+TEST_F(ProteinView, AResultLineDragsTheWindow) {
+    Open();
+    QLabel* line = Find<QLabel>("lbl_endurence");
+    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), line->mapToGlobal(QPointF(2, 2)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window.get(), &move);
+    EXPECT_EQ(forms.moved.size(), 1u);
+}
+
+class ProteinOpener : public ::testing::Test, protected testsupport::MainWindowParts {
+protected:
+    ProteinOpener() : MainWindowParts('.') {
+        const std::filesystem::path root = folder_.path().toStdString();
+        paths.folders = {root, root, root};
+        BuildWindow();
+        window->Form_Load(paths, core::DecimalSeparatorChoice{'.', {}});
+        window->show();
+    }
+    ~ProteinOpener() override { window->hide(); }
+
+    QTemporaryDir folder_;
+    mainwindow::ProgramPaths paths;
+};
+
+TEST_F(ProteinOpener, TheToolsEntryOpensTheWindowModalFromTheRidersWeight) {
+    storage::WriteIniString("Rider", "kg", "72.5", paths.MainIni());
+    QString title;
+    QString kg;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            title = modal->windowTitle();
+            kg = modal->findChild<QLineEdit*>("txt_kg")->text();
+            QTest::keyClick(modal, Qt::Key_Escape);
+        }
+    });
+    Named<QAction>("mnu_protein")->trigger();
+    EXPECT_EQ(title, "Daily Protein Requirement");
+    EXPECT_EQ(kg, "72.5");
+    EXPECT_TRUE(std::filesystem::exists(paths.folders.settings / "protein.ini"));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+}  // namespace
+}  // namespace calculators::protein
