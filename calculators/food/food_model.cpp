@@ -56,6 +56,7 @@ constexpr FoodRow Nutrient(Field field, std::string_view name, std::string_view 
     return {.field = field,
             .name = name,
             .unit = unit,
+            .length = controls::LengthRule{},
             .keys = controls::kDecimalNumber,
             .up = SpinStep(1, 9999),
             .down = SpinStep(-1, -1),

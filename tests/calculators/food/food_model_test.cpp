@@ -111,7 +111,7 @@ TEST_P(Food, GramsAndKcalFollowEachOtherAndTheTotalsFollowBoth) {
     EXPECT_EQ(Text(Field::txt_fat_kcal), Expected("90.0"));
     EXPECT_EQ(model.lbl_gtot.caption, Expected("0.0 g"));
     model.TextChanged(Field::txt_protein_kcal, "abc");
-    EXPECT_EQ(Text(Field::txt_protein_g), Expected(".0"));
+    EXPECT_EQ(Text(Field::txt_protein_g), "0");
 }
 
 TEST_P(Food, ANutrientStepsWithItsTwinAndStopsShortOfMinusOne) {
