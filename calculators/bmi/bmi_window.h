@@ -1,19 +1,12 @@
 #pragma once
 
-// The body mass index window on the screen: binds bmi_window.ui to its model. Box edits
-// and steps go to the model; Calculate and Exit run its operations; the window and its
-// labels drag it by the mouse; its place is kept beside the rider's profile in the main settings
-// file.
+// The body mass index window on the screen: binds bmi_window.ui to its model, kept at its
+// place beside the rider's profile in the main settings file.
 
-#include <QDialog>
 #include <memory>
 
 #include "calculators/bmi/bmi_model.h"
-#include "controls/cls_form_manipulation.h"
-#include "controls/feedback.h"
-#include "controls/form_binder.h"
-#include "controls/loadable_form.h"
-#include "controls/pointer_picture.h"
+#include "calculators/placed_window.h"
 
 namespace Ui {
 class frm_bmi;
@@ -21,7 +14,7 @@ class frm_bmi;
 
 namespace calculators::bmi {
 
-class BmiWindow : public QDialog, public controls::LoadableForm {
+class BmiWindow : public PlacedWindow {
     Q_OBJECT
 
 public:
@@ -30,22 +23,8 @@ public:
               controls::CustomPointers pointers, QWidget* parent = nullptr);
     ~BmiWindow() override;
 
-    // Fills the boxes from the rider's profile, calculates, and moves the window to its
-    // remembered place.
-    void Form_Load() override;
-    // However the window closes, the profile and the place are stored.
-    void done(int result) override;
-
-protected:
-    void mouseMoveEvent(QMouseEvent* event) override;
-
 private:
     std::unique_ptr<Ui::frm_bmi> ui;
-    BmiModel& model_;
-    controls::Feedback& feedback_;
-    controls::clsFormManipulation& forms_;
-    controls::CustomPointers pointers_;
-    controls::FormBinder* binder_ = nullptr;
 };
 
 }  // namespace calculators::bmi

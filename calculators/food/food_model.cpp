@@ -1,6 +1,7 @@
 #include "calculators/food/food_model.h"
 
 #include <array>
+#include <utility>
 
 #include "core/number_text.h"
 
@@ -173,15 +174,31 @@ void FoodModel::Split() {
     Assign(Field::txt_carb_kcal, core::NumberToText(total * shares.carbohydrate, separator));
     Assign(Field::txt_protein_kcal, core::NumberToText(total * shares.protein, separator));
     Assign(Field::txt_alchol_kcal, "0");
-    const auto gramsFrom = [this, separator](Field kcalField, double kcalPerGram) {
-        return core::NumberToText(Number(Text(kcalField)) / kcalPerGram, separator);
-    };
-    Assign(Field::txt_fat_g, gramsFrom(Field::txt_fat_kcal, kFatKcalPerGram));
-    Assign(Field::txt_carb_g, gramsFrom(Field::txt_carb_kcal, kCarbohydrateKcalPerGram));
-    Assign(Field::txt_protein_g, gramsFrom(Field::txt_protein_kcal, kProteinKcalPerGram));
-    Assign(Field::txt_alchol_g, gramsFrom(Field::txt_alchol_kcal, kAlcoholKcalPerGram));
+    for (const auto& [grams, kcal] : {std::pair{Field::txt_fat_g, Field::txt_fat_kcal},
+                                      std::pair{Field::txt_carb_g, Field::txt_carb_kcal},
+                                      std::pair{Field::txt_protein_g, Field::txt_protein_kcal},
+                                      std::pair{Field::txt_alchol_g, Field::txt_alchol_kcal}}) {
+        SetGramsFromKcal(grams, kcal);
+    }
     Totals();
     SizePicture();
+}
+
+// The grams are written in full and their twin rule runs even when the text stays as it
+// was (the twin then took the same grams before), so every kcal box ends in its twin form.
+void FoodModel::SetGramsFromKcal(Field grams, Field kcal) {
+    const char separator = DecimalSeparator();
+    Assign(grams, core::NumberToText(RowOf(kcal).twin->convert(Number(Text(kcal))), separator));
+    const double gramsValue = Number(Text(grams));
+    if (gramsValue < 0.0) {
+        return;
+    }
+    const Twin& rule = *RowOf(grams).twin;
+    // Marked as the edited box, so that the kcal box's own twin does not write back.
+    Box(grams).changed = true;
+    Assign(kcal, core::FormatPattern(rule.convert(gramsValue), rule.format, separator));
+    Box(grams).changed = false;
+    Box(kcal).changed = false;
 }
 
 void FoodModel::SizePicture() {

@@ -77,6 +77,7 @@ public:
     controls::Label lbl_ktot;
 
 private:
+    void SetGramsFromKcal(FoodField grams, FoodField kcal);
     void SizePicture();
 
     SplitType checked_ = SplitType::NormalHealthyAdult;

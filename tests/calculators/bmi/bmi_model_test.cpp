@@ -13,6 +13,7 @@
 #include "calculators/bmi/bmi_script.h"
 #include "calculators/protein/protein_model.h"
 #include "storage/ini_file.h"
+#include "support/counted_events.h"
 #include "tests/core/separators.h"
 #include "tests/storage/temp_folder.h"
 
@@ -21,13 +22,7 @@ namespace {
 
 using Field = BmiField;
 
-int Beeps(const controls::UiEvents& events) {
-    int beeps = 0;
-    for (const controls::UiEvent& event : events) {
-        beeps += event.kind == controls::UiEvent::Kind::Beep ? 1 : 0;
-    }
-    return beeps;
-}
+using testsupport::Beeps;
 
 class Bmi : public ::testing::TestWithParam<char> {
 protected:
@@ -184,7 +179,7 @@ TEST(BmiScriptTest, AScriptCalculatesByNameAndExitStoresTheProfile) {
     storage_test::TempFolder folder;
     const std::filesystem::path mainIni = folder / "vantrx.ini";
     const char separator = '.';
-    BmiScript script(separator, {mainIni, mainIni});
+    BmiScript script(separator, storage::SettingsFiles{mainIni, mainIni});
     controls::ScriptedWindow& window = script;
     controls::FormModelBase& form = window.Form();
     form.TextChangedAt(*form.IndexOf("txt_metres"), "1.8");

@@ -13,16 +13,12 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <filesystem>
 #include <memory>
 
-#include "core/decimal_separator.h"
-#include "mainwindow/program_paths.h"
 #include "storage/ini_file.h"
-#include "support/main_window_parts.h"
+#include "support/loaded_main_window.h"
 #include "support/recording_feedback.h"
 #include "support/recording_forms.h"
 #include "tests/storage/temp_folder.h"
@@ -117,33 +113,17 @@ TEST_F(BmiView, TheIndexLabelDragsTheWindow) {
     EXPECT_EQ(forms.moved.size(), 1u);
 }
 
-class BmiOpener : public ::testing::Test, protected testsupport::MainWindowParts {
-protected:
-    BmiOpener() : MainWindowParts('.') {
-        const std::filesystem::path root = folder_.path().toStdString();
-        paths.folders = {root, root, root};
-        BuildWindow();
-        window->Form_Load(paths, core::DecimalSeparatorChoice{'.', {}});
-        window->show();
-    }
-    ~BmiOpener() override { window->hide(); }
-
-    QTemporaryDir folder_;
-    mainwindow::ProgramPaths paths;
-};
+class BmiOpener : public ::testing::Test, protected testsupport::LoadedMainWindow {};
 
 TEST_F(BmiOpener, TheToolsEntryOpensTheWindowModalFromTheRidersProfile) {
     storage::WriteIniString("Rider", "Height", "1.82", paths.MainIni());
     QString title;
     QString metres;
-    QTimer::singleShot(0, [&] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            title = modal->windowTitle();
-            metres = modal->findChild<QLineEdit*>("txt_metres")->text();
-            QTest::keyClick(modal, Qt::Key_Escape);
-        }
-    });
-    Named<QAction>("mnu_bmi")->trigger();
+    EXPECT_TRUE(WithModal([this] { Named<QAction>("mnu_bmi")->trigger(); },
+                          [&](QWidget& modal) {
+                              title = modal.windowTitle();
+                              metres = modal.findChild<QLineEdit*>("txt_metres")->text();
+                          }));
     EXPECT_EQ(title, "Body Mass Index");
     EXPECT_EQ(metres, "1.82");
     EXPECT_EQ(storage::ReadIniString("BMI", "Top", "", paths.MainIni()), "1515");

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "calculators/food/food_script.h"
+#include "support/counted_events.h"
 #include "tests/core/separators.h"
 
 namespace calculators::food {
@@ -16,13 +17,7 @@ namespace {
 
 using Field = FoodField;
 
-int Beeps(const controls::UiEvents& events) {
-    int beeps = 0;
-    for (const controls::UiEvent& event : events) {
-        beeps += event.kind == controls::UiEvent::Kind::Beep ? 1 : 0;
-    }
-    return beeps;
-}
+using testsupport::Beeps;
 
 class Food : public ::testing::TestWithParam<char> {
 protected:
@@ -147,6 +142,11 @@ TEST_P(Food, TheTotalStepsUpByFiftyAndDownInSmallerStepsNearOneThenSplits) {
     // Every step splits the new total.
     EXPECT_EQ(model.lbl_ktot.caption, " 51 kcal");
     EXPECT_DOUBLE_EQ(model.PictureHeightTwips(), 153.0);
+    // Grams that the twin had already written still leave every kcal box in its twin form.
+    model.TextChanged(Field::txt_tot_kcal, "100");
+    model.cmd_calc_Click();
+    EXPECT_EQ(Text(Field::txt_carb_g), Expected("13.75"));
+    EXPECT_EQ(Text(Field::txt_carb_kcal), Expected("55.0"));
     model.TextChanged(Field::txt_tot_kcal, "9999999999");
     model.StepUp(Field::txt_tot_kcal);
     EXPECT_EQ(Text(Field::txt_tot_kcal), "9999999999");

@@ -16,13 +16,12 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <filesystem>
 #include <memory>
 
-#include "core/decimal_separator.h"
-#include "mainwindow/program_paths.h"
-#include "support/main_window_parts.h"
+#include "core/number_text.h"
+
+#include "support/loaded_main_window.h"
 #include "support/recording_feedback.h"
 #include "support/recording_forms.h"
 
@@ -174,39 +173,25 @@ TEST_F(FoodView, TheLabelsAndThePictureDragTheWindowAndExitClosesIt) {
     EXPECT_FALSE(window->isVisible());
 }
 
-class FoodOpener : public ::testing::Test, protected testsupport::MainWindowParts {
-protected:
-    FoodOpener() : MainWindowParts('.') {
-        const std::filesystem::path root = folder_.path().toStdString();
-        std::filesystem::create_directories(root / "pics");
-        std::filesystem::copy_file(kShippedPicture.toStdString(),
-                                   root / "pics" / "scooby_snack.gif");
-        paths.folders = {root, root, root};
-        BuildWindow();
-        window->Form_Load(paths, core::DecimalSeparatorChoice{'.', {}});
-        window->show();
-    }
-    ~FoodOpener() override { window->hide(); }
-
-    QTemporaryDir folder_;
-    mainwindow::ProgramPaths paths;
-};
+class FoodOpener : public ::testing::Test, protected testsupport::LoadedMainWindow {};
 
 TEST_F(FoodOpener, TheToolsEntryOpensTheWindowModalWithTheEnergyShown) {
+    std::filesystem::create_directories(paths.folders.program / "pics");
+    std::filesystem::copy_file(kShippedPicture.toStdString(),
+                               paths.folders.program / "pics" / "scooby_snack.gif");
     const std::string shownKcal = model.lbl_kcal.caption;
     ASSERT_FALSE(shownKcal.empty());
+    feedback.Clear();
     QString title;
     QString total;
-    QTimer::singleShot(0, [&] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            title = modal->windowTitle();
-            total = modal->findChild<QLineEdit*>("txt_tot_kcal")->text();
-            QTest::keyClick(modal, Qt::Key_Escape);
-        }
-    });
-    Named<QAction>("mnu_food_kcal")->trigger();
+    EXPECT_TRUE(WithModal([this] { Named<QAction>("mnu_food_kcal")->trigger(); },
+                          [&](QWidget& modal) {
+                              title = modal.windowTitle();
+                              total = modal.findChild<QLineEdit*>("txt_tot_kcal")->text();
+                          }));
     EXPECT_EQ(title, "Energy From Food");
     EXPECT_EQ(total.toStdString(), core::NumberToText(core::nfnCleanDecimalString(shownKcal), '.'));
+    // The picture was found beside the program.
     EXPECT_TRUE(feedback.messages.empty());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }

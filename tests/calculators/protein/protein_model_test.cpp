@@ -11,6 +11,7 @@
 
 #include "calculators/protein/protein_script.h"
 #include "storage/ini_file.h"
+#include "support/counted_events.h"
 #include "tests/core/separators.h"
 #include "tests/storage/temp_folder.h"
 
@@ -19,13 +20,7 @@ namespace {
 
 using Field = ProteinField;
 
-int Beeps(const controls::UiEvents& events) {
-    int beeps = 0;
-    for (const controls::UiEvent& event : events) {
-        beeps += event.kind == controls::UiEvent::Kind::Beep ? 1 : 0;
-    }
-    return beeps;
-}
+using testsupport::Beeps;
 
 class Protein : public ::testing::TestWithParam<char> {
 protected:
@@ -128,7 +123,8 @@ TEST(ProteinScriptTest, AScriptCalculatesByNameAndExitStoresTheWeight) {
     const std::filesystem::path mainIni = folder / "vantrx.ini";
     const std::filesystem::path proteinIni = folder / "protein.ini";
     const char separator = '.';
-    ProteinScript script(separator, {mainIni, mainIni}, {proteinIni, proteinIni});
+    ProteinScript script(separator, storage::SettingsFiles{mainIni, mainIni},
+                         storage::SettingsFiles{proteinIni, proteinIni});
     controls::ScriptedWindow& window = script;
     controls::FormModelBase& form = window.Form();
     form.TextChangedAt(*form.IndexOf("txt_kg"), "80");

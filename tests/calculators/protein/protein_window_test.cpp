@@ -12,16 +12,12 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <filesystem>
 #include <memory>
 
-#include "core/decimal_separator.h"
-#include "mainwindow/program_paths.h"
 #include "storage/ini_file.h"
-#include "support/main_window_parts.h"
+#include "support/loaded_main_window.h"
 #include "support/recording_feedback.h"
 #include "support/recording_forms.h"
 #include "tests/storage/temp_folder.h"
@@ -113,33 +109,17 @@ TEST_F(ProteinView, AResultLineDragsTheWindow) {
     EXPECT_EQ(forms.moved.size(), 1u);
 }
 
-class ProteinOpener : public ::testing::Test, protected testsupport::MainWindowParts {
-protected:
-    ProteinOpener() : MainWindowParts('.') {
-        const std::filesystem::path root = folder_.path().toStdString();
-        paths.folders = {root, root, root};
-        BuildWindow();
-        window->Form_Load(paths, core::DecimalSeparatorChoice{'.', {}});
-        window->show();
-    }
-    ~ProteinOpener() override { window->hide(); }
-
-    QTemporaryDir folder_;
-    mainwindow::ProgramPaths paths;
-};
+class ProteinOpener : public ::testing::Test, protected testsupport::LoadedMainWindow {};
 
 TEST_F(ProteinOpener, TheToolsEntryOpensTheWindowModalFromTheRidersWeight) {
     storage::WriteIniString("Rider", "kg", "72.5", paths.MainIni());
     QString title;
     QString kg;
-    QTimer::singleShot(0, [&] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            title = modal->windowTitle();
-            kg = modal->findChild<QLineEdit*>("txt_kg")->text();
-            QTest::keyClick(modal, Qt::Key_Escape);
-        }
-    });
-    Named<QAction>("mnu_protein")->trigger();
+    EXPECT_TRUE(WithModal([this] { Named<QAction>("mnu_protein")->trigger(); },
+                          [&](QWidget& modal) {
+                              title = modal.windowTitle();
+                              kg = modal.findChild<QLineEdit*>("txt_kg")->text();
+                          }));
     EXPECT_EQ(title, "Daily Protein Requirement");
     EXPECT_EQ(kg, "72.5");
     EXPECT_TRUE(std::filesystem::exists(paths.folders.settings / "protein.ini"));
