@@ -36,6 +36,7 @@ void MainWindow::OpenFood() {
     calculators::food::FoodWindow window(food, model_.lbl_kcal.caption,
                                          QString::fromStdString(picture.string()), feedback_,
                                          forms_, PointersOf(PointerSource::spn_chainring), this);
+    window.setWindowIcon(MenuPicture(QStringLiteral("imgBanana")));
     forms_.ShowFormCentredOnForm(*this, window, controls::ShowMode::Modal,
                                  controls::LoadFirst::Yes);
 }
