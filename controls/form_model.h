@@ -246,14 +246,17 @@ private:
     // started this one: then it must not be written back.
     void FollowTwin(Field edited, const TwinRule<Field>& rule) {
         TextBox& twin = Box(rule.twin);
-        if (!twin.changed && core::IsNumberText(Text(edited), DecimalSeparator()) &&
-            (rule.negative == NegativeTwin::Follows || Number(Text(edited)) >= 0.0)) {
-            const double value = rule.convert(Number(Text(edited)));
-            ++followingTwin_;
-            Assign(rule.twin, rule.format.empty()
-                                  ? core::NumberToText(value, DecimalSeparator())
-                                  : core::FormatPattern(value, rule.format, DecimalSeparator()));
-            --followingTwin_;
+        if (!twin.changed && core::IsNumberText(Text(edited), DecimalSeparator())) {
+            const double editedValue = Number(Text(edited));
+            if (rule.negative == NegativeTwin::Follows || editedValue >= 0.0) {
+                const double value = rule.convert(editedValue);
+                ++followingTwin_;
+                Assign(rule.twin,
+                       rule.format.empty()
+                           ? core::NumberToText(value, DecimalSeparator())
+                           : core::FormatPattern(value, rule.format, DecimalSeparator()));
+                --followingTwin_;
+            }
         }
         twin.changed = false;
         // The edited box has had its say; its next edit writes the twin again.
