@@ -19,40 +19,14 @@
 
 #include "storage/ini_file.h"
 #include "support/loaded_main_window.h"
-#include "support/recording_feedback.h"
-#include "support/recording_forms.h"
-#include "tests/storage/temp_folder.h"
+#include "tests/calculators/placed_view.h"
 
 namespace calculators::bmi {
 namespace {
 
-class BmiView : public ::testing::Test {
+class BmiView : public calculators_test::PlacedView<BmiModel, BmiWindow> {
 protected:
-    BmiView() : mainIni(folder / "vantrx.ini") {}
-
-    BmiWindow& Open() {
-        window.reset();
-        model = std::make_unique<BmiModel>(separator, storage::SettingsFiles{mainIni, mainIni});
-        window = std::make_unique<BmiWindow>(*model, feedback, forms, controls::CustomPointers{});
-        window->Form_Load();
-        window->show();
-        return *window;
-    }
-    template <class Widget = QWidget>
-    Widget* Find(const char* name) const {
-        auto* widget = window->findChild<Widget*>(name);
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
-    QString Caption(const char* name) const { return Find<QLabel>(name)->text(); }
-
-    char separator = '.';
-    storage_test::TempFolder folder;
-    std::filesystem::path mainIni;
-    testsupport::RecordingFeedback feedback;
-    testsupport::RecordingForms forms;
-    std::unique_ptr<BmiModel> model;
-    std::unique_ptr<BmiWindow> window;
+    BmiWindow& Open() { return OpenWith(storage::SettingsFiles{mainIni, mainIni}); }
 };
 
 TEST_F(BmiView, AFreshProfileShowsTheWorkedIndexAndRange) {

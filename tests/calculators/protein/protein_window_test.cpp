@@ -18,43 +18,19 @@
 
 #include "storage/ini_file.h"
 #include "support/loaded_main_window.h"
-#include "support/recording_feedback.h"
-#include "support/recording_forms.h"
-#include "tests/storage/temp_folder.h"
+#include "tests/calculators/placed_view.h"
 
 namespace calculators::protein {
 namespace {
 
-class ProteinView : public ::testing::Test {
+class ProteinView : public calculators_test::PlacedView<ProteinModel, ProteinWindow> {
 protected:
-    ProteinView() : mainIni(folder / "vantrx.ini"), proteinIni(folder / "protein.ini") {}
-
     ProteinWindow& Open() {
-        window.reset();
-        model = std::make_unique<ProteinModel>(separator, storage::SettingsFiles{mainIni, mainIni},
-                                               storage::SettingsFiles{proteinIni, proteinIni});
-        window =
-            std::make_unique<ProteinWindow>(*model, feedback, forms, controls::CustomPointers{});
-        window->Form_Load();
-        window->show();
-        return *window;
+        return OpenWith(storage::SettingsFiles{mainIni, mainIni},
+                        storage::SettingsFiles{proteinIni, proteinIni});
     }
-    template <class Widget = QWidget>
-    Widget* Find(const char* name) const {
-        auto* widget = window->findChild<Widget*>(name);
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
-    QString Caption(const char* name) const { return Find<QLabel>(name)->text(); }
 
-    char separator = '.';
-    storage_test::TempFolder folder;
-    std::filesystem::path mainIni;
-    std::filesystem::path proteinIni;
-    testsupport::RecordingFeedback feedback;
-    testsupport::RecordingForms forms;
-    std::unique_ptr<ProteinModel> model;
-    std::unique_ptr<ProteinWindow> window;
+    std::filesystem::path proteinIni = folder / "protein.ini";
 };
 
 TEST_F(ProteinView, ShowsTheWorkedLinesForSixtyFiveKgAtItsDefaultPlace) {
