@@ -156,6 +156,16 @@ public:
     // The drag coefficient window, modal, from cmd_Drag and the Tools menu; what its Use
     // hands back goes into the boxes and the window recalculates.
     void OpenDragCoefficient();
+    // ---- body calculators (main_window_body_views.cpp) ----------------------------
+    // The oxygen requirement window, modal at its remembered place, opened with the last
+    // cycle's pedal power and cadence; it hands nothing back.
+    void OpenOxygen();
+    // The resting energy window, loaded first and shown modal centred over this window;
+    // what its Use hands back goes into the base load, and the window recalculates however
+    // it closed.
+    void OpenRestingEnergy();
+    // The body fat window, modal at its remembered place; it hands nothing back.
+    void OpenBodyFat();
     // cmd_graph's caption, "Show Graph" or "Hide Graph": what the next show-or-hide does.
     QString GraphCaption() const;
     // The chart, made the first time it is asked for; hidden until shown.
@@ -200,6 +210,7 @@ private:
     void BuildMenus();
     void ConnectMenus();
     void ConnectCompanions();
+    void ConnectBodyCalculators();
     QAction* MenuAction(std::string_view name) const;
     void BindClickables();
     void BindButtons();
