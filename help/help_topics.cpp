@@ -15,6 +15,9 @@ constexpr std::pair<std::string_view, std::string_view> kWindowPages[] = {
     {"frm_about", "about.html"},
     {"frm_chill", "chill.html"},
     {"frmDragCoefficient", "drag.html"},
+    {"frm_oxygen", "oxygen.html"},
+    {"frm_resting_kcal", "resting.html"},
+    {"frmBodyFatPercentage", "bodyfat.html"},
 };
 
 }  // namespace

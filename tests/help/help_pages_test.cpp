@@ -181,6 +181,9 @@ TEST(HelpTopics, EachWindowOpensItsOwnPageAndAnyOtherTheContents) {
         {"mainwindow/about_box.ui", "frm_about", "about.html"},
         {"calculators/chill/chill_window.ui", "frm_chill", "chill.html"},
         {"calculators/drag/drag_coefficient_window.ui", "frmDragCoefficient", "drag.html"},
+        {"calculators/oxygen/oxygen_window.ui", "frm_oxygen", "oxygen.html"},
+        {"calculators/resting/resting_energy_window.ui", "frm_resting_kcal", "resting.html"},
+        {"calculators/bodyfat/body_fat_window.ui", "frmBodyFatPercentage", "bodyfat.html"},
     };
     const HelpProject project;
     for (const auto& window : windows) {
