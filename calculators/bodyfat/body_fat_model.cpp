@@ -32,9 +32,10 @@ double Log10OrZero(float value) {
     return value > 0.0f ? std::log10(static_cast<double>(value)) : 0.0;
 }
 
-constexpr BodyFatRow Row(Field field, std::string_view name, std::string_view unit, int length,
-                         Field twin, controls::Conversion convert, std::string_view format,
-                         double upLimit, double downLimit, std::string_view spin) {
+constexpr BodyFatRow LengthRow(Field field, std::string_view name, std::string_view unit,
+                               int length, Field twin, controls::Conversion convert,
+                               std::string_view format, double upLimit, double downLimit,
+                               std::string_view spin) {
     return {.field = field,
             .name = name,
             .unit = unit,
@@ -74,22 +75,22 @@ BodyFatModel::BodyFatModel(const char& decimalSeparator, storage::SettingsFiles 
 
 std::span<const BodyFatRow> BodyFatModel::Rows() {
     static constexpr auto kRows = std::to_array<BodyFatRow>({
-        Row(Field::txt_height_cm, "txt_height_cm", "cm", 5, Field::txt_height_in, CmToInches, "0.0",
-            300, 0, "spnHeightCM"),
-        Row(Field::txt_height_in, "txt_height_in", "in", 6, Field::txt_height_cm, InchesToCm,
-            "0.00", 120, 1, "spnHeightINCH"),
-        Row(Field::txtWaistCM, "txtWaistCM", "cm", 4, Field::txtWaistINCH, CmToInches, "0.00", 280,
-            1, "spnWaistCM"),
-        Row(Field::txtWaistINCH, "txtWaistINCH", "in", 6, Field::txtWaistCM, InchesToCm, "0.00", 80,
-            1, "spnWaistINCH"),
-        Row(Field::txtNeckCM, "txtNeckCM", "cm", 4, Field::txtNeckInch, CmToInches, "0.00", 100, 1,
-            "spnNeckCM"),
-        Row(Field::txtNeckInch, "txtNeckInch", "in", 6, Field::txtNeckCM, InchesToCm, "0.00", 25, 1,
-            "spnNeckInch"),
-        Row(Field::txtHipCM, "txtHipCM", "cm", 4, Field::txtHipINCH, CmToInches, "0.00", 290, 1,
-            "spnHipCM"),
-        Row(Field::txtHipINCH, "txtHipINCH", "in", 6, Field::txtHipCM, InchesToCm, "0.00", 90, 1,
-            "spnHipINCH"),
+        LengthRow(Field::txt_height_cm, "txt_height_cm", "cm", 5, Field::txt_height_in, CmToInches,
+                  "0.0", 300, 0, "spnHeightCM"),
+        LengthRow(Field::txt_height_in, "txt_height_in", "in", 6, Field::txt_height_cm, InchesToCm,
+                  "0.00", 120, 1, "spnHeightINCH"),
+        LengthRow(Field::txtWaistCM, "txtWaistCM", "cm", 4, Field::txtWaistINCH, CmToInches, "0.00",
+                  280, 1, "spnWaistCM"),
+        LengthRow(Field::txtWaistINCH, "txtWaistINCH", "in", 6, Field::txtWaistCM, InchesToCm,
+                  "0.00", 80, 1, "spnWaistINCH"),
+        LengthRow(Field::txtNeckCM, "txtNeckCM", "cm", 4, Field::txtNeckInch, CmToInches, "0.00",
+                  100, 1, "spnNeckCM"),
+        LengthRow(Field::txtNeckInch, "txtNeckInch", "in", 6, Field::txtNeckCM, InchesToCm, "0.00",
+                  25, 1, "spnNeckInch"),
+        LengthRow(Field::txtHipCM, "txtHipCM", "cm", 4, Field::txtHipINCH, CmToInches, "0.00", 290,
+                  1, "spnHipCM"),
+        LengthRow(Field::txtHipINCH, "txtHipINCH", "in", 6, Field::txtHipCM, InchesToCm, "0.00", 90,
+                  1, "spnHipINCH"),
     });
     static_assert(controls::IsInFieldOrder<BodyFatRow>(kRows));
     return kRows;
