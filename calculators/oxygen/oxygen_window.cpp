@@ -48,7 +48,6 @@ OxygenWindow::OxygenWindow(OxygenModel& model, OxygenStart start, controls::Feed
         });
         option->installEventFilter(this);
     }
-    ui->Frame1->installEventFilter(this);
     connect(ui->cmd_calc, &QPushButton::clicked, this,
             [this] { binder_->Apply([this] { model_.cmd_calc_Click(); }); });
     connect(ui->cmd_exit, &QPushButton::clicked, this, &QDialog::reject);
@@ -83,11 +82,13 @@ void OxygenWindow::mouseMoveEvent(QMouseEvent* event) {
     forms_.FormDrag(*this, static_cast<qint16>(event->buttons().toInt()));
 }
 
-// The method frame and its options drag the window too.
+// The method options drag the window too (the frame leaves its mouse moves to the
+// window); a drag that starts on an option is the window's alone.
 bool OxygenWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseMove) {
         const auto* move = static_cast<QMouseEvent*>(event);
         forms_.FormDrag(*this, static_cast<qint16>(move->buttons().toInt()));
+        return move->buttons() == Qt::LeftButton;
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -15,6 +15,7 @@
 #include "calculators/bodyfat/body_fat_script.h"
 #include "core/number_text.h"
 #include "storage/ini_file.h"
+#include "support/beeps.h"
 #include "tests/storage/temp_folder.h"
 
 namespace calculators::bodyfat {
@@ -30,12 +31,7 @@ protected:
         placement = model->Form_Load();
         return *model;
     }
-    int Beeps() {
-        const controls::UiEvents events = model->TakeEvents();
-        return static_cast<int>(std::count_if(events.begin(), events.end(), [](const auto& e) {
-            return e.kind == controls::UiEvent::Kind::Beep;
-        }));
-    }
+    int Beeps() { return testsupport::Beeps(model->TakeEvents()); }
     const std::string& Text(Field field) const { return model->Text(field); }
     const std::string& Result() const { return model->lblBodyFatPercentage.caption; }
     std::string N(std::string text) const {

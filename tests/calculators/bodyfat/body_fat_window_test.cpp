@@ -32,7 +32,6 @@ protected:
     }
     ~BodyFatOpener() override { window->hide(); }
 
-
     QTemporaryDir folder_;
     mainwindow::ProgramPaths paths;
 };
@@ -48,8 +47,8 @@ TEST_F(BodyFatOpener, TheToolsEntryOpensItAndTheHipRowFollowsTheSex) {
             EXPECT_EQ(testsupport::Child<QLineEdit>(dialog, "txt_height_in")->text(), "73.6");
             QLabel* result = testsupport::Child<QLabel>(dialog, "lblBodyFatPercentage");
             EXPECT_EQ(result->text(), "Pecrentage Body Fat = 7.2%");
-            for (const char* hip : {"txtHipINCH", "txtHipCM", "spnHipINCH", "Label2_4",
-                                    "Label2_8", "Label2_11"}) {
+            for (const char* hip :
+                 {"txtHipINCH", "txtHipCM", "spnHipINCH", "Label2_4", "Label2_8", "Label2_11"}) {
                 EXPECT_FALSE(testsupport::Child<QWidget>(dialog, hip)->isVisible()) << hip;
             }
             auto* picture = testsupport::Child<common::SexPictureBox>(dialog, "picSex");

@@ -22,7 +22,9 @@ using RestingField = resting::RestingField;
 class SharedRider : public ::testing::Test {
 protected:
     storage::SettingsFiles MainIni() const { return {ini, ini}; }
-    storage::SettingsFiles OxygenIni() const { return {folder / "O2reqire.ini", folder / "O2reqire.ini"}; }
+    storage::SettingsFiles OxygenIni() const {
+        return {folder / "O2reqire.ini", folder / "O2reqire.ini"};
+    }
 
     storage_test::TempFolder folder;
     std::filesystem::path ini = folder / "vantrx.ini";

@@ -12,6 +12,7 @@
 #include "calculators/oxygen/oxygen_model.h"
 #include "calculators/oxygen/oxygen_script.h"
 #include "storage/ini_file.h"
+#include "support/beeps.h"
 #include "tests/storage/temp_folder.h"
 
 namespace calculators::oxygen {
@@ -23,18 +24,14 @@ class Oxygen : public ::testing::Test {
 protected:
     OxygenModel& Open(char decimal = '.', OxygenStart start = {200.0, 90.0f}) {
         separator = decimal;
-        model = std::make_unique<OxygenModel>(separator, storage::SettingsFiles{oxygenIni, oxygenIni},
-                                              storage::SettingsFiles{mainIni, mainIni});
+        model =
+            std::make_unique<OxygenModel>(separator, storage::SettingsFiles{oxygenIni, oxygenIni},
+                                          storage::SettingsFiles{mainIni, mainIni});
         placement = model->Form_Load(start);
         model->TakeEvents();
         return *model;
     }
-    int Beeps() {
-        const controls::UiEvents events = model->TakeEvents();
-        return static_cast<int>(std::count_if(events.begin(), events.end(), [](const auto& e) {
-            return e.kind == controls::UiEvent::Kind::Beep;
-        }));
-    }
+    int Beeps() { return testsupport::Beeps(model->TakeEvents()); }
     const std::string& Text(Field field) const { return model->Text(field); }
     const std::string& Result() const { return model->lbl_o2_ml_min.caption; }
 

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -33,7 +35,6 @@ protected:
     }
     ~OxygenOpener() override { window->hide(); }
 
-
     QTemporaryDir folder_;
     mainwindow::ProgramPaths paths;
 };
@@ -47,7 +48,8 @@ TEST_F(OxygenOpener, TheToolsEntryOpensItWithTheLastCyclesPowerAndCadence) {
             EXPECT_EQ(dialog.objectName(), "frm_oxygen");
             EXPECT_EQ(testsupport::Child<QPushButton>(dialog, "cmd_calc")->text(), "&Calculate");
             EXPECT_TRUE(testsupport::Child<QPushButton>(dialog, "cmd_calc")->isDefault());
-            EXPECT_EQ(testsupport::Child<QLabel>(dialog, "lbl_cadence_2")->text(), "Power output of rider");
+            EXPECT_EQ(testsupport::Child<QLabel>(dialog, "lbl_cadence_2")->text(),
+                      "Power output of rider");
             EXPECT_EQ(testsupport::Child<QLineEdit>(dialog, "txt_watts")->text().toStdString(),
                       core::FormatPattern(app.PedalWatts, "0.0", '.'));
             EXPECT_EQ(testsupport::Child<QLineEdit>(dialog, "txt_rpm")->text().toStdString(),
@@ -60,6 +62,20 @@ TEST_F(OxygenOpener, TheToolsEntryOpensItWithTheLastCyclesPowerAndCadence) {
             if (const char* shot = std::getenv("VANTRX_OXYGEN_SHOT")) {
                 dialog.grab().save(QString::fromLocal8Bit(shot));
             }
+
+            // A left-button drag over a label, the method frame or an option moves the
+            // window, once for each move.
+            for (const char* part : {"lbl_o2_ml_min", "Frame1", "opt_latin"}) {
+                QWidget* widget = testsupport::Child<QWidget>(dialog, part);
+                QMouseEvent move(QEvent::MouseMove, QPointF(3, 3),
+                                 widget->mapToGlobal(QPointF(3, 3)), Qt::NoButton, Qt::LeftButton,
+                                 Qt::NoModifier);
+                QWidget* target = widget->testAttribute(Qt::WA_TransparentForMouseEvents)
+                                      ? widget->parentWidget()
+                                      : widget;
+                QApplication::sendEvent(target, &move);
+            }
+            EXPECT_EQ(forms.moved.size(), 3u);
 
             QLineEdit* watts = testsupport::Child<QLineEdit>(dialog, "txt_watts");
             watts->setFocus();
@@ -81,9 +97,9 @@ TEST_F(OxygenOpener, TheToolsEntryOpensItWithTheLastCyclesPowerAndCadence) {
         },
         "cmd_exit");
     EXPECT_EQ(storage::ReadIniString("Rider", "kg", "", paths.MainIni()), "70");
-    EXPECT_NE(storage::ReadIniString("Main", "top", "<absent>",
-                                     paths.folders.settings / "O2reqire.ini"),
-              "<absent>");
+    EXPECT_NE(
+        storage::ReadIniString("Main", "top", "<absent>", paths.folders.settings / "O2reqire.ini"),
+        "<absent>");
 }
 
 }  // namespace

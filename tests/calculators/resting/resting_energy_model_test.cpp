@@ -15,6 +15,7 @@
 #include "core/app_state.h"
 #include "mainwindow/main_window_model.h"
 #include "storage/ini_file.h"
+#include "support/beeps.h"
 #include "tests/storage/temp_folder.h"
 
 namespace calculators::resting {
@@ -32,12 +33,7 @@ protected:
         model->TakeEvents();
         return *model;
     }
-    int Beeps() {
-        const controls::UiEvents events = model->TakeEvents();
-        return static_cast<int>(std::count_if(events.begin(), events.end(), [](const auto& e) {
-            return e.kind == controls::UiEvent::Kind::Beep;
-        }));
-    }
+    int Beeps() { return testsupport::Beeps(model->TakeEvents()); }
     const std::string& Text(Field field) const { return model->Text(field); }
 
     char separator = '.';

@@ -36,7 +36,6 @@ protected:
     }
     ~RestingOpener() override { window->hide(); }
 
-
     QTemporaryDir folder_;
     mainwindow::ProgramPaths paths;
 };
@@ -52,12 +51,14 @@ TEST_F(RestingOpener, TheBaseLoadButtonOpensItCentredAndUseSetsTheBaseLoad) {
             const QPoint offset =
                 dialog.frameGeometry().center() - window->frameGeometry().center();
             EXPECT_LE(offset.manhattanLength(), 2);
-            EXPECT_EQ(testsupport::Child<QPushButton>(dialog, "cmd_use")->text(), "&Use current value");
+            EXPECT_EQ(testsupport::Child<QPushButton>(dialog, "cmd_use")->text(),
+                      "&Use current value");
             EXPECT_EQ(testsupport::Child<QPushButton>(dialog, "cmd_sex")->text(), "Male");
             EXPECT_TRUE(testsupport::Child<QRadioButton>(dialog, "opt_sit")->isChecked());
             EXPECT_EQ(testsupport::Child<QLineEdit>(dialog, "txt_height_cm")->text(), "187");
             EXPECT_EQ(testsupport::Child<QLabel>(dialog, "lbl_kcal_day")->text(), "2112 kcal/day");
-            EXPECT_EQ(testsupport::Child<QLabel>(dialog, "lbl_kcal_hour")->text(), "88.0 kcal/hour");
+            EXPECT_EQ(testsupport::Child<QLabel>(dialog, "lbl_kcal_hour")->text(),
+                      "88.0 kcal/hour");
             EXPECT_EQ(testsupport::Child<QLabel>(dialog, "lbl_kcal_min")->text(), "1.47 kcal/min");
             auto* picture = testsupport::Child<common::SexPictureBox>(dialog, "picSex");
             EXPECT_EQ(picture->pixmap().size(), QSize(25, 29));
