@@ -158,9 +158,18 @@ ParsedWindowScript ParseWindowScript(const std::vector<std::string>& args) {
 
 std::string WindowOptionsHelp() {
     std::ostringstream text;
-    text << "After --window NAME (" << WindowNames()
-         << "), these act on that window, in the order given; then it closes as its Exit does,\n"
-            "unless one of them closed it:\n";
+    text << "Options after --window NAME, applied to that window in the order given; it then\n"
+            "closes as its Exit does, unless one of them closed it. The windows:\n";
+    constexpr std::size_t kLineWidth = 88;
+    std::string line = " ";
+    for (const ScriptedWindowRow& row : ScriptedWindows()) {
+        if (line.size() + row.name.size() + 1 > kLineWidth) {
+            text << line << "\n";
+            line = " ";
+        }
+        line += " " + std::string(row.name);
+    }
+    text << line << "\n";
     constexpr std::size_t kColumn = 30;
     for (const WindowOption& option : kOptions) {
         const std::string head = "  " + std::string(option.name) + " " + std::string(option.value);

@@ -45,7 +45,8 @@ inline CalcRun Calc(const std::vector<std::string>& args) {
 }
 
 // The lines of a text that start with the beginning given.
-inline std::vector<std::string> LinesStartingWith(const std::string& text, const std::string& beginning) {
+inline std::vector<std::string> LinesStartingWith(const std::string& text,
+                                                  const std::string& beginning) {
     std::vector<std::string> lines;
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);) {

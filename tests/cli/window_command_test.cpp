@@ -80,11 +80,11 @@ TEST(CalcWindow, ChillOpensWithTheMainWindowsApparentWindOrWithATurboItsWindBox)
 }
 
 TEST(CalcWindow, SpinStepsGoInTheOrderGivenByTheBoxOrItsSpinControl) {
-    const Json shown = Calc({"--json", "--window", "frm_chill", "--set", "txt_mph=10", "--spin",
-                             "spn_windspeed=up", "--spin", "txt_mph=up", "--spin",
-                             "spn_air_temp=down", "--set", "txt_air_temp=0", "--spin",
-                             "txt_air_temp=down"})
-                           .Document();
+    const Json shown =
+        Calc({"--json", "--window", "frm_chill", "--set", "txt_mph=10", "--spin",
+              "spn_windspeed=up", "--spin", "txt_mph=up", "--spin", "spn_air_temp=down", "--set",
+              "txt_air_temp=0", "--spin", "txt_air_temp=down"})
+            .Document();
     EXPECT_EQ(shown["txt_mph"], "12");
     EXPECT_EQ(shown["txt_kmh"], "19.31");
     EXPECT_EQ(shown["txt_air_temp"], "-1");
@@ -105,14 +105,16 @@ TEST(CalcWindow, SpinStepsGoInTheOrderGivenByTheBoxOrItsSpinControl) {
 
 // ---- the drag coefficient window ---------------------------------------------------------
 
-const Args kDragTest = {"--set", "txt_rolling_coefficient=0.005", "--set", "txt_air_density=1.226",
-                        "--set", "txt_area=0.5", "--set", "txt_vertical_load_kg=80"};
+const Args kDragTest = {"--set", "txt_rolling_coefficient=0.005",
+                        "--set", "txt_air_density=1.226",
+                        "--set", "txt_area=0.5",
+                        "--set", "txt_vertical_load_kg=80"};
 
 TEST(CalcWindow, DragUseHandsTheCoefficientBackAndTheMainWindowRecalculatesWithIt) {
     const CalcRun run =
-        Calc(Joined(Joined({"--json"}, kDragTest), {"--window", "frmDragCoefficient", "--set",
-                                                    "txt_kmh=50", "--set", "txt_gradient=5",
-                                                    "--click", "cmd_calc", "--click", "cmdUse"}));
+        Calc(Joined(Joined({"--json"}, kDragTest),
+                    {"--window", "frmDragCoefficient", "--set", "txt_kmh=50", "--set",
+                     "txt_gradient=5", "--click", "cmd_calc", "--click", "cmdUse"}));
     ASSERT_EQ(run.status, 0) << run.err;
     const Json shown = run.Document();
     EXPECT_EQ(shown["lblDragCoefficient"], "0.6");
@@ -134,10 +136,10 @@ TEST(CalcWindow, DragUseHandsTheCoefficientBackAndTheMainWindowRecalculatesWithI
     }
 
     // Exit hands nothing back.
-    const Json exited = Calc(Joined(Joined({"--json"}, kDragTest),
-                                    {"--window", "frmDragCoefficient", "--set", "txt_kmh=50",
-                                     "--click", "cmd_exit"}))
-                            .Document();
+    const Json exited =
+        Calc(Joined(Joined({"--json"}, kDragTest), {"--window", "frmDragCoefficient", "--set",
+                                                    "txt_kmh=50", "--click", "cmd_exit"}))
+            .Document();
     EXPECT_EQ(exited["lblDragCoefficient"], "0.6");
     EXPECT_EQ(exited["main"]["txt_CD"], "1");
     EXPECT_EQ(exited["main"]["txt_kmh"], "56.33");
@@ -168,8 +170,7 @@ TEST(CalcWindow, MessagesAndBeepsOfTheWindowAndOfTheMainWindowAfterIt) {
          cli::kExitValidation},
     };
     for (const Case& c : cases) {
-        const CalcRun run =
-            Calc(Joined({"--json", "--window", "frmDragCoefficient"}, c.window));
+        const CalcRun run = Calc(Joined({"--json", "--window", "frmDragCoefficient"}, c.window));
         EXPECT_EQ(run.status, c.status) << c.window[1];
         const Json shown = run.Document();
         EXPECT_EQ(shown["lblDragCoefficient"], c.coefficient) << c.window[1];
@@ -191,8 +192,8 @@ TEST(CalcWindow, SettingsAreReadAndWrittenInTheSettingsFolderOnlyAndElseNowhere)
     const std::filesystem::path runningIn = std::filesystem::current_path();
     std::filesystem::current_path(program.path());
 
-    const CalcRun fresh = CalcIn(programFolder, {"--settings", settings.path().string(),
-                                                 "--window", "frm_chill", "--click", "cmd_exit"});
+    const CalcRun fresh = CalcIn(programFolder, {"--settings", settings.path().string(), "--window",
+                                                 "frm_chill", "--click", "cmd_exit"});
     EXPECT_EQ(fresh.status, 0) << fresh.err;
     EXPECT_EQ(FilesIn(settings.path()), Args{"Chill.ini"});
     EXPECT_EQ(storage::ReadIniString("Main", "top", "", settings / "Chill.ini"), "2040");
@@ -243,8 +244,7 @@ TEST(CalcWindow, WhatDoesNotFitTheWindowIsAUsageErrorNamingIt) {
          {"--click cmd_calc", "closed"}},
         {{"--graph", "--window", "frm_chill"}, {"--graph"}},
         {{"--settings", settings.path().string()}, {"--settings", "--window"}},
-        {{"--settings", (settings / "missing").string(), "--window", "frm_chill"},
-         {"--settings"}},
+        {{"--settings", (settings / "missing").string(), "--window", "frm_chill"}, {"--settings"}},
     };
     for (const auto& [args, named] : cases) {
         const CalcRun run = Calc(args);
@@ -274,16 +274,17 @@ TEST(CalcWindow, TheReportListsTheWindowWhatItHandedBackTheMessagesAndTheBeeps) 
               Args{"  lblDragCoefficient            0.6"});
     EXPECT_EQ(LinesStartingWith(run.out, "  cmdUse.Enabled"),
               Args{"  cmdUse.Enabled                true"});
-    const std::string handedBack = "Handed back to the main window, which shows\n"
-                                   "  txt_air_density               1.226\n"
-                                   "  txt_area                      0.5\n"
-                                   "  txt_gradient                  -5\n"
-                                   "  txt_vertical_load_kg          0\n"
-                                   "  txt_CD                        0.6\n"
-                                   "  txt_windspeed_kmh             0\n"
-                                   "  txt_kmh                       50\n"
-                                   "Message: Must enter a number larger than zero\n"
-                                   "Beeps: 1\n";
+    const std::string handedBack =
+        "Handed back to the main window, which shows\n"
+        "  txt_air_density               1.226\n"
+        "  txt_area                      0.5\n"
+        "  txt_gradient                  -5\n"
+        "  txt_vertical_load_kg          0\n"
+        "  txt_CD                        0.6\n"
+        "  txt_windspeed_kmh             0\n"
+        "  txt_kmh                       50\n"
+        "Message: Must enter a number larger than zero\n"
+        "Beeps: 1\n";
     ASSERT_GE(run.out.size(), handedBack.size());
     EXPECT_EQ(run.out.substr(run.out.size() - handedBack.size()), handedBack);
 

@@ -20,8 +20,8 @@ const DragOpening kWorked{"1.226", "0.5", "0.005", "5", "80", "0", "50"};
 class DragScript : public ::testing::Test {
 protected:
     controls::ScriptedWindow& Open(const DragOpening& opening) {
-        script = std::make_unique<DragCoefficientScript>(separator, storage::SettingsFiles{ini, ini},
-                                                         opening);
+        script = std::make_unique<DragCoefficientScript>(separator,
+                                                         storage::SettingsFiles{ini, ini}, opening);
         return *script;
     }
     void Paste(controls::ScriptedWindow& window, const char* box, const char* text) {
