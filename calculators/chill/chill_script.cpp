@@ -6,7 +6,9 @@ namespace calculators::chill {
 
 ChillScript::ChillScript(const char& decimalSeparator, storage::SettingsFiles chillIni,
                          const ChillStart& start)
-    : model_(decimalSeparator, std::move(chillIni)), placement_(model_.Form_Load(start)) {}
+    : ScriptedForm(decimalSeparator, std::move(chillIni)) {
+    KeepPlacement(model_.Form_Load(start));
+}
 
 bool ChillScript::Click(std::string_view name) {
     if (name == "cmd_calc") {
@@ -18,14 +20,6 @@ bool ChillScript::Click(std::string_view name) {
         return true;
     }
     return false;
-}
-
-// The window has not moved, so it is stored where it opened.
-void ChillScript::Close() {
-    if (!isClosed_) {
-        model_.Form_Unload(placement_);
-        isClosed_ = true;
-    }
 }
 
 std::vector<std::pair<std::string, std::string>> ChillScript::OtherTexts() const {

@@ -10,28 +10,20 @@
 #include <vector>
 
 #include "calculators/chill/chill_model.h"
-#include "controls/scripted_window.h"
+#include "controls/scripted_form.h"
 #include "storage/form_placement.h"
 
 namespace calculators::chill {
 
-class ChillScript final : public controls::ScriptedWindow {
+class ChillScript final : public controls::ScriptedForm<ChillModel, storage::FormPlacement> {
 public:
     // Opens the window as its opener does: the boxes from start, the place from chillIni
     // (empty paths: no settings file is read or written).
     ChillScript(const char& decimalSeparator, storage::SettingsFiles chillIni,
                 const ChillStart& start);
 
-    controls::FormModelBase& Form() override { return model_; }
     bool Click(std::string_view name) override;
-    bool isClosed() const override { return isClosed_; }
-    void Close() override;
     std::vector<std::pair<std::string, std::string>> OtherTexts() const override;
-
-private:
-    ChillModel model_;
-    storage::FormPlacement placement_;
-    bool isClosed_ = false;
 };
 
 }  // namespace calculators::chill

@@ -7,7 +7,9 @@ namespace calculators::drag {
 DragCoefficientScript::DragCoefficientScript(const char& decimalSeparator,
                                              storage::SettingsFiles mainIni,
                                              const DragOpening& opening)
-    : model_(decimalSeparator, std::move(mainIni)), placement_(model_.Form_Load(opening)) {}
+    : ScriptedForm(decimalSeparator, std::move(mainIni)) {
+    KeepPlacement(model_.Form_Load(opening));
+}
 
 bool DragCoefficientScript::Click(std::string_view name) {
     if (name == "cmd_calc") {
@@ -26,14 +28,6 @@ bool DragCoefficientScript::Click(std::string_view name) {
         return true;
     }
     return false;
-}
-
-// The window has not moved, so it is stored where it opened.
-void DragCoefficientScript::Close() {
-    if (!isClosed_) {
-        model_.Form_Unload(placement_);
-        isClosed_ = true;
-    }
 }
 
 std::vector<std::pair<std::string, std::string>> DragCoefficientScript::OtherTexts() const {

@@ -10,31 +10,26 @@
 #include <vector>
 
 #include "calculators/drag/drag_coefficient_model.h"
-#include "controls/scripted_window.h"
+#include "controls/scripted_form.h"
 #include "storage/form_placement.h"
 
 namespace calculators::drag {
 
-class DragCoefficientScript final : public controls::ScriptedWindow {
+class DragCoefficientScript final
+    : public controls::ScriptedForm<DragCoefficientModel, storage::FormPlacement> {
 public:
     // Opens the window as its opener does: the boxes from opening, the place from mainIni
     // (empty paths: no settings file is read or written).
     DragCoefficientScript(const char& decimalSeparator, storage::SettingsFiles mainIni,
                           const DragOpening& opening);
 
-    controls::FormModelBase& Form() override { return model_; }
     // A press of a disabled Use does nothing, as on the screen.
     bool Click(std::string_view name) override;
-    bool isClosed() const override { return isClosed_; }
-    void Close() override;
     std::vector<controls::FieldResult> HandedBack() const override { return handedBack_; }
     std::vector<std::pair<std::string, std::string>> OtherTexts() const override;
 
 private:
-    DragCoefficientModel model_;
-    storage::FormPlacement placement_;
     std::vector<controls::FieldResult> handedBack_;
-    bool isClosed_ = false;
 };
 
 }  // namespace calculators::drag
