@@ -19,8 +19,7 @@ namespace mainwindow {
 namespace {
 
 storage::SettingsFiles MainIniOf(const std::optional<ProgramPaths>& paths) {
-    return paths ? storage::SettingsFiles{paths->MainIniToRead(), paths->MainIni()}
-                 : storage::SettingsFiles{"vantrx.ini", "vantrx.ini"};
+    return paths ? paths->MainIniFiles() : storage::SettingsFiles{"vantrx.ini", "vantrx.ini"};
 }
 
 }  // namespace
@@ -35,8 +34,9 @@ void MainWindow::ConnectBodyCalculators() {
 void MainWindow::OpenOxygen() {
     const std::optional<ProgramPaths>& paths = model_.Paths();
     const storage::SettingsFiles oxygenIni =
-        paths ? paths->CompanionIni("O2reqire.ini")
-              : storage::SettingsFiles{"O2reqire.ini", "O2reqire.ini"};
+        paths ? paths->CompanionIni(calculators::oxygen::kSettingsFileName)
+              : storage::SettingsFiles{calculators::oxygen::kSettingsFileName,
+                                       calculators::oxygen::kSettingsFileName};
     calculators::oxygen::OxygenModel oxygen(model_.App().DecimalSeparator, oxygenIni,
                                             MainIniOf(paths));
     calculators::oxygen::OxygenWindow window(
