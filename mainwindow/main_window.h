@@ -156,6 +156,16 @@ public:
     // The drag coefficient window, modal, from cmd_Drag and the Tools menu; what its Use
     // hands back goes into the boxes and the window recalculates.
     void OpenDragCoefficient();
+    // ---- body calculators (main_window_body_views.cpp) ----------------------------
+    // The oxygen requirement window, modal at its remembered place, opened with the last
+    // cycle's pedal power and cadence; it hands nothing back.
+    void OpenOxygen();
+    // The resting energy window, loaded first and shown modal centred over this window;
+    // what its Use hands back goes into the base load, and the window recalculates however
+    // it closed.
+    void OpenRestingEnergy();
+    // The body fat window, modal at its remembered place; it hands nothing back.
+    void OpenBodyFat();
     // ---- diet and body windows (main_window_diet_views.cpp) -----------------------
     // Food energy, from the Tools menu, modal and centred, starting from lbl_kcal.
     void OpenFood();
@@ -207,8 +217,9 @@ private:
     void BuildMenus();
     void ConnectMenus();
     void ConnectCompanions();
+    void ConnectBodyCalculators();
     void ConnectDietWindows();
-    // The main settings file as the companion windows read and write it.
+    // The main settings file as the companion windows keeping settings there use it.
     storage::SettingsFiles MainSettingsFiles() const;
     QAction* MenuAction(std::string_view name) const;
     void BindClickables();

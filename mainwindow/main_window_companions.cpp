@@ -7,15 +7,15 @@
 
 #include "calculators/chill/chill_model.h"
 #include "calculators/chill/chill_window.h"
-#include "core/number_text.h"
 #include "mainwindow/main_window.h"
 #include "ui_main_window.h"
 
 namespace mainwindow {
 
-namespace {
-constexpr std::string_view kTurboCaption = "Turbo";
-}  // namespace
+storage::SettingsFiles MainWindow::MainSettingsFiles() const {
+    const std::optional<ProgramPaths>& paths = model_.Paths();
+    return paths ? paths->MainIniFiles() : storage::SettingsFiles{"vantrx.ini", "vantrx.ini"};
+}
 
 void MainWindow::ConnectCompanions() {
     connect(MenuAction("mnu_chill"), &QAction::triggered, this, &MainWindow::OpenChill);
@@ -28,21 +28,18 @@ void MainWindow::ConnectCompanions() {
             ui->cmdChill->setText(QString());
         }
     });
+    ConnectBodyCalculators();
+    ConnectDietWindows();
 }
 
-// With a turbo trainer the wind is the one typed in; on the road it is the apparent wind.
 void MainWindow::OpenChill() {
+    using calculators::chill::kSettingsFileName;
     const std::optional<ProgramPaths>& paths = model_.Paths();
     const storage::SettingsFiles chillIni =
-        paths ? paths->CompanionIni("Chill.ini") : storage::SettingsFiles{"Chill.ini", "Chill.ini"};
-    calculators::chill::ChillStart start;
-    start.airTemperature = model_.Text(Field::txt_temp);
-    start.windKmh =
-        model_.cmd_calorie_source.caption == kTurboCaption
-            ? static_cast<float>(core::nfnCleanDecimalString(model_.Text(Field::txt_windspeed_kmh)))
-            : model_.mApparentWindKMH;
+        paths ? paths->CompanionIni(kSettingsFileName)
+              : storage::SettingsFiles{kSettingsFileName, kSettingsFileName};
     calculators::chill::ChillModel chill(model_.App().DecimalSeparator, chillIni);
-    calculators::chill::ChillWindow window(chill, start, feedback_, forms_,
+    calculators::chill::ChillWindow window(chill, model_.ChillStart(), feedback_, forms_,
                                            PointersOf(PointerSource::spn_chainring), this);
     window.Form_Load();
     window.exec();

@@ -20,12 +20,6 @@ void MainWindow::ConnectDietWindows() {
     connect(MenuAction("mnu_bmi"), &QAction::triggered, this, &MainWindow::OpenBmi);
 }
 
-storage::SettingsFiles MainWindow::MainSettingsFiles() const {
-    const std::optional<ProgramPaths>& paths = model_.Paths();
-    return paths ? storage::SettingsFiles{paths->MainIniToRead(), paths->MainIni()}
-                 : storage::SettingsFiles{"vantrx.ini", "vantrx.ini"};
-}
-
 // The food window has no place of its own: it opens centred over this one, with the
 // energy this window shows.
 void MainWindow::OpenFood() {

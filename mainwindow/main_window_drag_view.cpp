@@ -10,8 +10,7 @@ namespace mainwindow {
 void MainWindow::OpenDragCoefficient() {
     const std::optional<ProgramPaths>& paths = model_.Paths();
     const storage::SettingsFiles mainIni =
-        paths ? storage::SettingsFiles{paths->MainIniToRead(), paths->MainIni()}
-              : storage::SettingsFiles{"vantrx.ini", "vantrx.ini"};
+        paths ? paths->MainIniFiles() : storage::SettingsFiles{"vantrx.ini", "vantrx.ini"};
     calculators::drag::DragCoefficientModel drag(model_.App().DecimalSeparator, mainIni);
     calculators::drag::DragCoefficientWindow window(drag, feedback_, forms_,
                                                     PointersOf(PointerSource::spn_chainring), this);

@@ -107,7 +107,6 @@ void MainWindow::ConnectMenus() {
                 [this, page = web.page] { OpenWebPage(page); });
     }
     ConnectCompanions();
-    ConnectDietWindows();
 }
 
 QStringList MainWindow::SetMenuPictures(const QString& resourcesFolder) {

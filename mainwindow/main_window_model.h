@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "calculators/chill/chill_model.h"
 #include "calculators/drag/drag_coefficient_model.h"
 #include "controls/colours.h"
 #include "controls/form_model.h"
@@ -239,6 +240,12 @@ public:
     // A companion window's result goes into its box as a paste would, so the box's rules
     // (MaxLength, twin, clip) apply. False, and nothing changes, for a name that is no box.
     bool ApplyResult(const controls::FieldResult& result);
+    // A window the main window recalculates after however it closes (the resting energy
+    // window): what it handed back, if anything, goes into the boxes, then one calculate
+    // cycle runs.
+    void ApplyResultsThenCalculate(std::span<const controls::FieldResult> results);
+    // What the wind chill window opens with (main_window_chill.cpp).
+    calculators::chill::ChillStart ChillStart() const;
     // The drag coefficient window (main_window_drag.cpp): what it opens with, and its
     // results put into the boxes, followed by a calculate cycle through the exchange
     // trigger.

@@ -6,7 +6,7 @@
 
 #include "core/number_text.h"
 #include "core/units.h"
-#include "storage/rider_profile.h"
+#include "storage/stored_values.h"
 
 namespace calculators::bmi {
 
@@ -17,6 +17,8 @@ using Field = BmiField;
 using Twin = controls::TwinRule<BmiField>;
 
 constexpr std::string_view kPlaceSection = "BMI";
+// The profile's height, with this window's own default.
+constexpr common::RiderSetting kHeight{common::kRiderHeightMetres.key, "1.7"};
 constexpr double kIdealLowBmi = 20.0;
 constexpr double kIdealHighBmi = 24.9;
 constexpr float kUnderweightBelow = 20.0F;
@@ -86,7 +88,7 @@ std::string_view BmiGrade(float bmi) {
 }
 
 BmiModel::BmiModel(const char& decimalSeparator, storage::SettingsFiles mainIni)
-    : FormModel(decimalSeparator), mainIni_(std::move(mainIni)) {}
+    : FormModel(decimalSeparator), mainIni_(mainIni), rider_(std::move(mainIni)) {}
 
 std::span<const BmiRow> BmiModel::Rows() {
     static_assert(controls::IsInFieldOrder<BmiRow>(kRows));
@@ -100,10 +102,8 @@ std::vector<controls::NamedLabel> BmiModel::NamedLabels() const {
 storage::FormPlacement BmiModel::Form_Load() {
     const char separator = DecimalSeparator();
     loading_ = true;
-    Assign(Field::txt_kg,
-           storage::ReadRiderNumber(mainIni_.toRead, storage::kRiderWeightKey, "65", separator));
-    Assign(Field::txt_metres,
-           storage::ReadRiderNumber(mainIni_.toRead, storage::kRiderHeightKey, "1.7", separator));
+    Assign(Field::txt_kg, core::NumberToText(rider_.Number(common::kRiderWeightKg), separator));
+    Assign(Field::txt_metres, core::NumberToText(rider_.Number(kHeight), separator));
     loading_ = false;
     const storage::FormPlacement placement =
         storage::ReadFormPlacement(mainIni_.toRead, kPlaceSection, "Top", "Left", "1515", "1080");
@@ -113,10 +113,8 @@ storage::FormPlacement BmiModel::Form_Load() {
 
 void BmiModel::Form_Unload(const storage::FormPlacement& placement) {
     const char separator = DecimalSeparator();
-    storage::WriteRiderText(mainIni_.toWrite, storage::kRiderWeightKey, Text(Field::txt_kg),
-                            separator);
-    storage::WriteRiderText(mainIni_.toWrite, storage::kRiderHeightKey, Text(Field::txt_metres),
-                            separator);
+    rider_.Write(common::kRiderWeightKg, storage::Dotted(Text(Field::txt_kg), separator));
+    rider_.Write(kHeight, storage::Dotted(Text(Field::txt_metres), separator));
     storage::WriteFormPlacement(mainIni_.toWrite, kPlaceSection, "Top", "Left", placement);
 }
 

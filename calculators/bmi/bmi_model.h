@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calculators/common/rider_profile.h"
 #include "controls/form_model.h"
 #include "storage/form_placement.h"
 
@@ -48,6 +49,7 @@ public:
 
 private:
     storage::SettingsFiles mainIni_;
+    common::RiderProfile rider_;
     // Set while the stored values are put in, so that the half-filled window calculates
     // nothing (and does not beep for a missing height).
     bool loading_ = false;

@@ -4,10 +4,10 @@
 // it, storing the rider's weight and height and the window's place.
 
 #include "calculators/bmi/bmi_model.h"
-#include "calculators/placed_script.h"
+#include "calculators/common/placed_script.h"
 
 namespace calculators::bmi {
 
-using BmiScript = PlacedScript<BmiModel>;
+using BmiScript = common::PlacedScript<BmiModel>;
 
 }  // namespace calculators::bmi

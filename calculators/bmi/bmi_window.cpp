@@ -10,8 +10,8 @@ namespace calculators::bmi {
 BmiWindow::BmiWindow(BmiModel& model, controls::Feedback& feedback,
                      controls::clsFormManipulation& forms, controls::CustomPointers pointers,
                      QWidget* parent)
-    : PlacedWindow(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint, feedback, forms,
-                   std::move(pointers), parent),
+    : common::PlacedWindow(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint, feedback,
+                           forms, std::move(pointers), parent),
       ui(std::make_unique<Ui::frm_bmi>()) {
     ui->setupUi(this);
     Bind(model, ui->cmd_calc, ui->cmd_exit);

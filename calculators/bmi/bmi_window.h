@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "calculators/bmi/bmi_model.h"
-#include "calculators/placed_window.h"
+#include "calculators/common/placed_window.h"
 
 namespace Ui {
 class frm_bmi;
@@ -14,7 +14,7 @@ class frm_bmi;
 
 namespace calculators::bmi {
 
-class BmiWindow : public PlacedWindow {
+class BmiWindow : public common::PlacedWindow {
     Q_OBJECT
 
 public:

@@ -10,6 +10,9 @@ FoodScript::FoodScript(const char& decimalSeparator, std::string_view mainKcalCa
 }
 
 bool FoodScript::Click(std::string_view name) {
+    if (closed_) {
+        return false;
+    }
     if (name == "cmd_calc") {
         model_.cmd_calc_Click();
     } else if (name == "img_bun") {

@@ -6,7 +6,7 @@
 
 #include "core/number_text.h"
 #include "core/units.h"
-#include "storage/rider_profile.h"
+#include "storage/stored_values.h"
 
 namespace calculators::protein {
 
@@ -50,9 +50,7 @@ constexpr std::array<ProteinRow, 2> kRows{{
 
 ProteinModel::ProteinModel(const char& decimalSeparator, storage::SettingsFiles mainIni,
                            storage::SettingsFiles proteinIni)
-    : FormModel(decimalSeparator),
-      mainIni_(std::move(mainIni)),
-      proteinIni_(std::move(proteinIni)) {}
+    : FormModel(decimalSeparator), rider_(std::move(mainIni)), proteinIni_(std::move(proteinIni)) {}
 
 std::span<const ProteinRow> ProteinModel::Rows() {
     static_assert(controls::IsInFieldOrder<ProteinRow>(kRows));
@@ -66,8 +64,8 @@ std::vector<controls::NamedLabel> ProteinModel::NamedLabels() const {
 }
 
 storage::FormPlacement ProteinModel::Form_Load() {
-    Assign(Field::txt_kg, storage::ReadRiderNumber(mainIni_.toRead, storage::kRiderWeightKey, "65",
-                                                   DecimalSeparator()));
+    Assign(Field::txt_kg,
+           core::NumberToText(rider_.Number(common::kRiderWeightKg), DecimalSeparator()));
     const storage::FormPlacement placement =
         storage::ReadFormPlacement(proteinIni_.toRead, kSection, "top", "left", "2040", "1230");
     Calculate();
@@ -75,8 +73,7 @@ storage::FormPlacement ProteinModel::Form_Load() {
 }
 
 void ProteinModel::Form_Unload(const storage::FormPlacement& placement) {
-    storage::WriteRiderText(mainIni_.toWrite, storage::kRiderWeightKey, Text(Field::txt_kg),
-                            DecimalSeparator());
+    rider_.Write(common::kRiderWeightKg, storage::Dotted(Text(Field::txt_kg), DecimalSeparator()));
     storage::WriteFormPlacement(proteinIni_.toWrite, kSection, "top", "left", placement);
 }
 

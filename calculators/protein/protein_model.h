@@ -9,6 +9,7 @@
 #include <span>
 #include <vector>
 
+#include "calculators/common/rider_profile.h"
 #include "controls/form_model.h"
 #include "storage/form_placement.h"
 
@@ -41,7 +42,7 @@ public:
     controls::Label lbl_sprinters;
 
 private:
-    storage::SettingsFiles mainIni_;
+    common::RiderProfile rider_;
     storage::SettingsFiles proteinIni_;
 };
 

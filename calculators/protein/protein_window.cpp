@@ -10,7 +10,7 @@ namespace calculators::protein {
 ProteinWindow::ProteinWindow(ProteinModel& model, controls::Feedback& feedback,
                              controls::clsFormManipulation& forms,
                              controls::CustomPointers pointers, QWidget* parent)
-    : PlacedWindow(
+    : common::PlacedWindow(
           Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint,
           feedback, forms, std::move(pointers), parent),
       ui(std::make_unique<Ui::frm_protein>()) {

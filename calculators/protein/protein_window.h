@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "calculators/placed_window.h"
+#include "calculators/common/placed_window.h"
 #include "calculators/protein/protein_model.h"
 
 namespace Ui {
@@ -14,7 +14,7 @@ class frm_protein;
 
 namespace calculators::protein {
 
-class ProteinWindow : public PlacedWindow {
+class ProteinWindow : public common::PlacedWindow {
     Q_OBJECT
 
 public:

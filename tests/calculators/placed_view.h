@@ -15,6 +15,7 @@
 #include "controls/pointer_picture.h"
 #include "support/recording_feedback.h"
 #include "support/recording_forms.h"
+#include "support/while_modal.h"
 #include "tests/storage/temp_folder.h"
 
 namespace calculators_test {
@@ -34,9 +35,7 @@ protected:
     }
     template <class Widget = QWidget>
     Widget* Find(const char* name) const {
-        auto* widget = window->template findChild<Widget*>(name);
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
+        return testsupport::Child<Widget>(*window, name);
     }
     QString Caption(const char* name) const { return Find<QLabel>(name)->text(); }
 

@@ -13,7 +13,7 @@
 #include "calculators/bmi/bmi_script.h"
 #include "calculators/protein/protein_model.h"
 #include "storage/ini_file.h"
-#include "support/counted_events.h"
+#include "support/beeps.h"
 #include "tests/core/separators.h"
 #include "tests/storage/temp_folder.h"
 

@@ -19,6 +19,7 @@
 
 #include "storage/ini_file.h"
 #include "support/loaded_main_window.h"
+#include "support/while_modal.h"
 #include "tests/calculators/placed_view.h"
 
 namespace calculators::bmi {
@@ -91,17 +92,14 @@ class BmiOpener : public ::testing::Test, protected testsupport::LoadedMainWindo
 
 TEST_F(BmiOpener, TheToolsEntryOpensTheWindowModalFromTheRidersProfile) {
     storage::WriteIniString("Rider", "Height", "1.82", paths.MainIni());
-    QString title;
-    QString metres;
-    EXPECT_TRUE(WithModal([this] { Named<QAction>("mnu_bmi")->trigger(); },
-                          [&](QWidget& modal) {
-                              title = modal.windowTitle();
-                              metres = modal.findChild<QLineEdit*>("txt_metres")->text();
-                          }));
-    EXPECT_EQ(title, "Body Mass Index");
-    EXPECT_EQ(metres, "1.82");
+    testsupport::WhileModal<BmiWindow>(
+        [this] { Named<QAction>("mnu_bmi")->trigger(); },
+        [](BmiWindow& bmi) {
+            EXPECT_EQ(bmi.windowTitle(), "Body Mass Index");
+            EXPECT_EQ(testsupport::Child<QLineEdit>(bmi, "txt_metres")->text(), "1.82");
+        },
+        "cmd_exit");
     EXPECT_EQ(storage::ReadIniString("BMI", "Top", "", paths.MainIni()), "1515");
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "calculators/food/food_script.h"
-#include "support/counted_events.h"
+#include "support/beeps.h"
 #include "tests/core/separators.h"
 
 namespace calculators::food {

@@ -24,6 +24,7 @@
 #include "support/loaded_main_window.h"
 #include "support/recording_feedback.h"
 #include "support/recording_forms.h"
+#include "support/while_modal.h"
 
 namespace calculators::food {
 namespace {
@@ -44,9 +45,7 @@ protected:
     }
     template <class Widget = QWidget>
     Widget* Find(const char* name) const {
-        auto* widget = window->findChild<Widget*>(name);
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
+        return testsupport::Child<Widget>(*window, name);
     }
     QString Text(const char* box) const { return Find<QLineEdit>(box)->text(); }
     QString Caption(const char* name) const { return Find<QLabel>(name)->text(); }
@@ -181,19 +180,16 @@ TEST_F(FoodOpener, TheToolsEntryOpensTheWindowModalWithTheEnergyShown) {
                                paths.folders.program / "pics" / "scooby_snack.gif");
     const std::string shownKcal = model.lbl_kcal.caption;
     ASSERT_FALSE(shownKcal.empty());
-    feedback.Clear();
-    QString title;
-    QString total;
-    EXPECT_TRUE(WithModal([this] { Named<QAction>("mnu_food_kcal")->trigger(); },
-                          [&](QWidget& modal) {
-                              title = modal.windowTitle();
-                              total = modal.findChild<QLineEdit*>("txt_tot_kcal")->text();
-                          }));
-    EXPECT_EQ(title, "Energy From Food");
-    EXPECT_EQ(total.toStdString(), core::NumberToText(core::nfnCleanDecimalString(shownKcal), '.'));
+    testsupport::WhileModal<FoodWindow>(
+        [this] { Named<QAction>("mnu_food_kcal")->trigger(); },
+        [&shownKcal](FoodWindow& food) {
+            EXPECT_EQ(food.windowTitle(), "Energy From Food");
+            EXPECT_EQ(testsupport::Child<QLineEdit>(food, "txt_tot_kcal")->text().toStdString(),
+                      core::NumberToText(core::nfnCleanDecimalString(shownKcal), '.'));
+        },
+        "Command1");
     // The picture was found beside the program.
     EXPECT_TRUE(feedback.messages.empty());
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 }  // namespace

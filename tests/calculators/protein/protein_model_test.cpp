@@ -11,7 +11,7 @@
 
 #include "calculators/protein/protein_script.h"
 #include "storage/ini_file.h"
-#include "support/counted_events.h"
+#include "support/beeps.h"
 #include "tests/core/separators.h"
 #include "tests/storage/temp_folder.h"
 

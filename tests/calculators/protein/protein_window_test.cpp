@@ -18,6 +18,7 @@
 
 #include "storage/ini_file.h"
 #include "support/loaded_main_window.h"
+#include "support/while_modal.h"
 #include "tests/calculators/placed_view.h"
 
 namespace calculators::protein {
@@ -89,17 +90,14 @@ class ProteinOpener : public ::testing::Test, protected testsupport::LoadedMainW
 
 TEST_F(ProteinOpener, TheToolsEntryOpensTheWindowModalFromTheRidersWeight) {
     storage::WriteIniString("Rider", "kg", "72.5", paths.MainIni());
-    QString title;
-    QString kg;
-    EXPECT_TRUE(WithModal([this] { Named<QAction>("mnu_protein")->trigger(); },
-                          [&](QWidget& modal) {
-                              title = modal.windowTitle();
-                              kg = modal.findChild<QLineEdit*>("txt_kg")->text();
-                          }));
-    EXPECT_EQ(title, "Daily Protein Requirement");
-    EXPECT_EQ(kg, "72.5");
+    testsupport::WhileModal<ProteinWindow>(
+        [this] { Named<QAction>("mnu_protein")->trigger(); },
+        [](ProteinWindow& protein) {
+            EXPECT_EQ(protein.windowTitle(), "Daily Protein Requirement");
+            EXPECT_EQ(testsupport::Child<QLineEdit>(protein, "txt_kg")->text(), "72.5");
+        },
+        "cmd_exit");
     EXPECT_TRUE(std::filesystem::exists(paths.folders.settings / "protein.ini"));
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 }  // namespace

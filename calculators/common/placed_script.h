@@ -8,44 +8,37 @@
 #include <string_view>
 #include <utility>
 
-#include "controls/scripted_window.h"
+#include "controls/scripted_form.h"
 #include "storage/form_placement.h"
 
-namespace calculators {
+namespace calculators::common {
 
 // Model: a form model with Form_Load() giving its place, Form_Unload(place) and
 // cmd_calc_Click().
 template <class Model>
-class PlacedScript final : public controls::ScriptedWindow {
+class PlacedScript final : public controls::ScriptedForm<Model, storage::FormPlacement> {
+    using Base = controls::ScriptedForm<Model, storage::FormPlacement>;
+
 public:
     // The model is made from the arguments and loaded at once, as opening the window does.
     template <class... Arguments>
-    explicit PlacedScript(Arguments&&... arguments)
-        : model_(std::forward<Arguments>(arguments)...), placement_(model_.Form_Load()) {}
+    explicit PlacedScript(Arguments&&... arguments) : Base(std::forward<Arguments>(arguments)...) {
+        this->KeepPlacement(this->model_.Form_Load());
+    }
 
-    controls::FormModelBase& Form() override { return model_; }
     bool Click(std::string_view name) override {
+        if (this->isClosed()) {
+            return false;
+        }
         if (name == "cmd_calc") {
-            model_.cmd_calc_Click();
+            this->model_.cmd_calc_Click();
         } else if (name == "cmd_exit") {
-            Close();
+            this->Close();
         } else {
             return false;
         }
         return true;
     }
-    bool isClosed() const override { return closed_; }
-    void Close() override {
-        if (!closed_) {
-            model_.Form_Unload(placement_);
-            closed_ = true;
-        }
-    }
-
-private:
-    Model model_;
-    storage::FormPlacement placement_;
-    bool closed_ = false;
 };
 
-}  // namespace calculators
+}  // namespace calculators::common

@@ -17,7 +17,7 @@
 #include "controls/pointer_picture.h"
 #include "storage/form_placement.h"
 
-namespace calculators {
+namespace calculators::common {
 
 class PlacedWindow : public QDialog, public controls::LoadableForm {
     Q_OBJECT
@@ -56,4 +56,4 @@ private:
     std::function<void(const storage::FormPlacement&)> unload_;
 };
 
-}  // namespace calculators
+}  // namespace calculators::common

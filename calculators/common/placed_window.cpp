@@ -1,10 +1,10 @@
-#include "calculators/placed_window.h"
+#include "calculators/common/placed_window.h"
 
 #include <QLabel>
 #include <QMouseEvent>
 #include <utility>
 
-namespace calculators {
+namespace calculators::common {
 
 PlacedWindow::PlacedWindow(Qt::WindowFlags flags, controls::Feedback& feedback,
                            controls::clsFormManipulation& forms, controls::CustomPointers pointers,
@@ -45,4 +45,4 @@ void PlacedWindow::mouseMoveEvent(QMouseEvent* event) {
     forms_.FormDrag(*this, static_cast<qint16>(event->buttons().toInt()));
 }
 
-}  // namespace calculators
+}  // namespace calculators::common
