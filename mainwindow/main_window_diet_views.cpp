@@ -37,9 +37,10 @@ void MainWindow::OpenFood() {
 
 void MainWindow::OpenProtein() {
     const std::optional<ProgramPaths>& paths = model_.Paths();
+    using calculators::protein::kSettingsFileName;
     const storage::SettingsFiles proteinIni =
-        paths ? paths->CompanionIni("protein.ini")
-              : storage::SettingsFiles{"protein.ini", "protein.ini"};
+        paths ? paths->CompanionIni(kSettingsFileName)
+              : storage::SettingsFiles{kSettingsFileName, kSettingsFileName};
     calculators::protein::ProteinModel protein(model_.App().DecimalSeparator, MainSettingsFiles(),
                                                proteinIni);
     calculators::protein::ProteinWindow window(protein, feedback_, forms_,

@@ -15,6 +15,9 @@
 
 namespace calculators::protein {
 
+// The window's own settings file, in the settings folder: its place on the screen.
+inline constexpr const char* kSettingsFileName = "protein.ini";
+
 enum class ProteinField { txt_kg, txt_lbs };
 class ProteinModel;
 using ProteinRow = controls::FieldRow<ProteinField, ProteinModel>;
