@@ -14,5 +14,7 @@ inline constexpr std::uint32_t kCyan = 0x00FFFF00;
 inline constexpr std::uint32_t kWhite = 0x00FFFFFF;
 // The desktop's own background of a text box.
 inline constexpr std::uint32_t kWindowBackground = 0x80000005;
+// The desktop's colour of a button's face.
+inline constexpr std::uint32_t kButtonFace = 0x8000000F;
 
 }  // namespace controls::colours

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "calculators/altitude/altitude_model.h"
 #include "calculators/drag/drag_coefficient_model.h"
 #include "controls/colours.h"
 #include "controls/form_model.h"
@@ -244,6 +245,12 @@ public:
     // trigger.
     calculators::drag::DragOpening DragOpening() const;
     void UseDragResults(std::span<const controls::FieldResult> results);
+    // The atmospheric pressure window (main_window_altitude.cpp): what it opens with, and
+    // what its Use hands back put into the boxes, with the altitude and sea-level pressure
+    // remembered for the next opening; then the air density and the calculate cycle.
+    calculators::altitude::AltitudeOpening AltitudeOpening() const;
+    void UseAltitudeResults(std::span<const controls::FieldResult> results,
+                            const calculators::altitude::AltitudeRemembered& remembered);
 
     // ---- ride and calibration files ----------------------------------------------
     // The current ride file; lbl_file shows it.

@@ -249,12 +249,11 @@ TEST_F(Menus, ExitEndsTheRunAndWritesTheSettings) {
 TEST_F(Menus, EntriesOfWindowsStillToComeAreThereAndDoNothingYet) {
     Start();
     // "Load Cogwise Pro data" asks the gear calculator, and says so when it cannot: see
-    // the gear link's window tests. "Wind Chill Calculator" and "Estimate Drag Coefficient"
-    // open their windows: see those windows' tests.
-    for (const char* name :
-         {"mnu_tyretable", "mnu_ramp", "mnu_base_load", "mnu_o2_required", "mnu_altitude",
-          "mnu_bmi", "mnuBodyFatPercent", "mnuIdealBodyWeight", "mnu_protein",
-          "mnu_food_kcal", "mnu_shoesize", "mnuCrankLength"}) {
+    // the gear link's window tests. "Wind Chill Calculator", "Estimate Drag Coefficient" and
+    // "Altitude Ajustments" open their windows: see those windows' tests.
+    for (const char* name : {"mnu_tyretable", "mnu_ramp", "mnu_base_load", "mnu_o2_required",
+                             "mnu_bmi", "mnuBodyFatPercent", "mnuIdealBodyWeight", "mnu_protein",
+                             "mnu_food_kcal", "mnu_shoesize", "mnuCrankLength"}) {
         QAction* entry = Entry(name);
         EXPECT_TRUE(entry->isEnabled()) << name;
         entry->trigger();
