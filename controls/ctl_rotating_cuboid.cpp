@@ -54,7 +54,10 @@ void ctlRotatingCuboid::Attach(RotatingCuboid& model) {
     Sync();
 }
 
+// The surface is measured at each drawing: a hidden control learns of a new size only once
+// it is shown.
 void ctlRotatingCuboid::SetCubeSize(std::int16_t iCubeHeight, std::int16_t iCubeWidth) {
+    model_->SetSurfaceSize(width(), height());
     model_->SetCubeSize(iCubeHeight, iCubeWidth);
     update();
 }
@@ -93,6 +96,7 @@ void ctlRotatingCuboid::Cls() {
 }
 
 void ctlRotatingCuboid::Timer1_Timer() {
+    model_->SetSurfaceSize(width(), height());
     model_->Timer1_Timer();
     update();
 }

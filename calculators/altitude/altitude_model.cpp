@@ -50,6 +50,10 @@ constexpr std::int32_t kHighestCubeClimbM = 20000;
 
 constexpr char kLineEnd = '\r';
 
+// How the window places its cubes: on the window's background, no border.
+constexpr std::int16_t kTransparentBack = 0;
+constexpr std::uint32_t kCubeFillColour = 6566500;
+
 constexpr auto kRows = std::to_array<AltitudeRow>({
     {.field = Field::txt_altitude_meters,
      .name = "txt_altitude_meters",
@@ -152,7 +156,14 @@ std::optional<std::int16_t> CubeSide(float molarVolumeM3) {
 }
 
 AltitudeModel::AltitudeModel(const char& decimalSeparator, storage::SettingsFiles mainIni)
-    : FormModel(decimalSeparator), mainIni_(std::move(mainIni)) {}
+    : FormModel(decimalSeparator), mainIni_(std::move(mainIni)) {
+    for (controls::RotatingCuboid* cube : {&ctlRotatingCuboid1, &ctlRotatingCuboid2}) {
+        cube->SetBackStyle(kTransparentBack);
+        cube->SetBorderStyle(0);
+        cube->SetFillColor(kCubeFillColour);
+        cube->SetFillStyle(controls::kTransparentFill);
+    }
+}
 
 std::span<const AltitudeRow> AltitudeModel::Rows() {
     static_assert(controls::IsInFieldOrder<AltitudeRow>(kRows));

@@ -31,12 +31,23 @@ AltitudeWindow::AltitudeWindow(AltitudeModel& model, controls::Feedback& feedbac
     binder_->SetWindowRefresh([this] { ShowWindowState(); });
     binder_->SetDefaultButton(ui->cmd_calc);
     binder_->FitNumberBoxesAndSpins();
+    // The results are as wide as their widest likely text, so the window keeps its size.
+    binder_->FitLabelTo(ui->lbl_litre_per_moleSTP, QStringLiteral("88.88 Litres at STP"));
+    binder_->FitLabelTo(ui->lbl_litre_per_mole_CURRENT,
+                        QStringLiteral("888.88 Litres at current settings"));
+    binder_->FitLabelTo(ui->lbl_grammesperlitreO2, QStringLiteral("0.888 grammes per litre"));
+    binder_->FitLabelTo(ui->lbl_tent_oxygen, QStringLiteral("Oxygen = 88.8%"));
+    binder_->FitLabelTo(ui->lbl_tent_nitrogen, QStringLiteral("Nitrogen = 88.8%"));
     // The labels pass mouse moves on to the window, so they drag it too.
     for (QLabel* label : findChildren<QLabel*>()) {
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
     setMouseTracking(true);
+    // The frames' captions are underlined; what the frames hold is not.
+    QFont captionFont = font();
+    captionFont.setUnderline(true);
     for (controls::ctlFrameWrap* frame : {ui->fra_result, ui->fra_air_volume}) {
+        frame->setFontProperty(captionFont);
         connect(frame, &controls::ctlFrameWrap::MouseMove, this,
                 [this](qint16 button, qint16, float, float) { forms_.FormDrag(*this, button); });
     }

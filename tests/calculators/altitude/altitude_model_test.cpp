@@ -115,6 +115,9 @@ TEST_P(AltitudeTest, OpensWithTheMainWindowsValuesAndItsStoredPlace) {
     EXPECT_FALSE(model.ResultFlag());
     EXPECT_FALSE(model.mbFormIsLoading);
     EXPECT_TRUE(model.ctlRotatingCuboid1.Enabled());
+    // Both cubes stand on the window's background.
+    EXPECT_EQ(model.ctlRotatingCuboid1.Properties().BackStyle, 0);
+    EXPECT_EQ(model.ctlRotatingCuboid2.Properties().BackStyle, 0);
     EXPECT_TRUE(model.TakeEvents().empty());
     const storage::FormPlacement placement = model.Form_Load({0, 1013, "15"});
     EXPECT_EQ(placement.topTwips, 300);
