@@ -1,4 +1,3 @@
-#include "core/number_text.h"
 #include "mainwindow/main_window_model.h"
 
 namespace mainwindow {

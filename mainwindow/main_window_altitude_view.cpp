@@ -8,10 +8,7 @@ namespace mainwindow {
 // The window restores its own place, so it is not centred. It is made afresh at every
 // opening and unloaded (its place stored) after it has closed.
 void MainWindow::cmd_pressure_Click() {
-    const std::optional<ProgramPaths>& paths = model_.Paths();
-    const storage::SettingsFiles mainIni =
-        paths ? storage::SettingsFiles{paths->MainIniToRead(), paths->MainIni()}
-              : storage::SettingsFiles{"vantrx.ini", "vantrx.ini"};
+    const storage::SettingsFiles mainIni = model_.MainIniFiles();
     calculators::altitude::AltitudeModel altitude(model_.App().DecimalSeparator, mainIni);
     calculators::altitude::AltitudeWindow window(altitude, feedback_, forms_,
                                                  PointersOf(PointerSource::spn_CD), this);

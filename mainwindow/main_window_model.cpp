@@ -577,4 +577,9 @@ void MainWindowModel::SetDdeTrigger(std::string_view caption) {
     }
 }
 
+storage::SettingsFiles MainWindowModel::MainIniFiles() const {
+    return paths_ ? storage::SettingsFiles{paths_->MainIniToRead(), paths_->MainIni()}
+                  : storage::SettingsFiles{"vantrx.ini", "vantrx.ini"};
+}
+
 }  // namespace mainwindow

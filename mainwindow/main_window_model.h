@@ -178,6 +178,9 @@ public:
     // The window's unload: writes the "Main", "Graph" and "Web" settings; only after a load.
     void Form_Unload(const storage::FormPlacement& placement);
     const std::optional<ProgramPaths>& Paths() const { return paths_; }
+    // The main settings file, which also keeps the companion windows' places; in the
+    // working folder until a load has found the program's folders.
+    storage::SettingsFiles MainIniFiles() const;
     // The calibration file last chosen, offered first by the next search.
     const std::string& LastCalibrationFile() const { return lastCalibrationFile_; }
     void SetLastCalibrationFile(std::string path) { lastCalibrationFile_ = std::move(path); }

@@ -7,6 +7,7 @@
 
 #include "controls/ctl_frame_wrap.h"
 #include "controls/ctl_rotating_cuboid.h"
+#include "controls/window_placement.h"
 #include "spincontrol/container_input.h"
 #include "storage/form_placement.h"
 #include "ui_altitude_window.h"
@@ -96,8 +97,7 @@ void AltitudeWindow::ConnectCubes() {
 void AltitudeWindow::Form_Load(const AltitudeOpening& opening) {
     storage::FormPlacement placement;
     binder_->Apply([this, &opening, &placement] { placement = model_.Form_Load(opening); });
-    move(storage::PixelsFromTwips(placement.leftTwips),
-         storage::PixelsFromTwips(placement.topTwips));
+    controls::PlaceWindow(*this, placement);
     forms_.SetDefaultCustomCursors(*this, pointers_.normal, pointers_.up, pointers_.down);
     ui->ctlRotatingCuboid1->setMousePointer(spincontrol::kCustomPointerValue);
     ui->ctlRotatingCuboid1->setMouseIcon(pointers_.normal);
@@ -135,9 +135,7 @@ void AltitudeWindow::done(int result) {
         model_.cmd_exit_Click();
         results_.clear();
     }
-    const QPoint topLeft = pos();
-    model_.Form_Unload(
-        {storage::TwipsFromPixels(topLeft.y()), storage::TwipsFromPixels(topLeft.x())});
+    model_.Form_Unload(controls::PlacementOf(*this));
     QDialog::done(result);
 }
 

@@ -5,21 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QApplication>
 #include <QDir>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <cstdlib>
-#include <functional>
 
 #include "calculators/altitude/altitude_window.h"
 #include "controls/ctl_rotating_cuboid.h"
 #include "storage/ini_file.h"
 #include "support/main_window_parts.h"
+#include "support/modal_window.h"
 
 namespace calculators::altitude {
 namespace {
@@ -40,32 +37,6 @@ protected:
         QDir::setCurrent(startFolder_);
     }
 
-    // Runs check on the pressure window once the opener has shown it, then presses the
-    // button named closer.
-    void WhileOpen(const std::function<void()>& open, const std::function<void(QDialog&)>& check,
-                   const char* closer) {
-        bool seen = false;
-        QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<AltitudeWindow*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            seen = true;
-            check(*dialog);
-            dialog->findChild<QPushButton*>(QLatin1String(closer))->click();
-        });
-        open();
-        EXPECT_TRUE(seen);
-        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    }
-    static QString TextOf(QDialog& dialog, const char* name) {
-        if (auto* edit = dialog.findChild<QLineEdit*>(QLatin1String(name))) {
-            return edit->text();
-        }
-        if (auto* label = dialog.findChild<QLabel*>(QLatin1String(name))) {
-            return label->text();
-        }
-        ADD_FAILURE() << name;
-        return {};
-    }
     static void Type(QDialog& dialog, const char* box, const char* text) {
         auto* edit = dialog.findChild<QLineEdit*>(QLatin1String(box));
         edit->setFocus();
@@ -80,15 +51,16 @@ protected:
 TEST_F(AltitudeWindowTest, OpensFromTheButtonWithTurningCubesAndExitChangesNothing) {
     const std::string baroBefore = model.Text(MainField::txt_baro);
     const std::string densityBefore = model.Text(MainField::txt_air_density);
-    WhileOpen(
+    testsupport::WhileModal<AltitudeWindow>(
         [&] { Named<QPushButton>("cmd_pressure")->click(); },
         [&](QDialog& dialog) {
             EXPECT_EQ(dialog.windowTitle(), "Atmospheric Pressure");
-            EXPECT_EQ(TextOf(dialog, "txt_altitude_meters"), "0");
-            EXPECT_EQ(TextOf(dialog, "txt_sealevel_mb"), "1013");
-            EXPECT_EQ(TextOf(dialog, "txt_deg_c"), "20");
-            EXPECT_EQ(TextOf(dialog, "txt_deg_K"), "293.2");
-            EXPECT_TRUE(TextOf(dialog, "lbl_result").startsWith("1.000 Atmospheres\n"));
+            EXPECT_EQ(testsupport::TextOf(dialog, "txt_altitude_meters"), "0");
+            EXPECT_EQ(testsupport::TextOf(dialog, "txt_sealevel_mb"), "1013");
+            EXPECT_EQ(testsupport::TextOf(dialog, "txt_deg_c"), "20");
+            EXPECT_EQ(testsupport::TextOf(dialog, "txt_deg_K"), "293.2");
+            EXPECT_TRUE(
+                testsupport::TextOf(dialog, "lbl_result").startsWith("1.000 Atmospheres\n"));
             auto* current = dialog.findChild<controls::ctlRotatingCuboid*>("ctlRotatingCuboid1");
             auto* standard = dialog.findChild<controls::ctlRotatingCuboid*>("ctlRotatingCuboid2");
             ASSERT_NE(current, nullptr);
@@ -100,9 +72,9 @@ TEST_F(AltitudeWindowTest, OpensFromTheButtonWithTurningCubesAndExitChangesNothi
             EXPECT_TRUE(QTest::qWaitFor([&] { return current->Model().Angle() != angle; }, 2000));
             // The left button on the current-settings cube climbs 100 m.
             QTest::mouseClick(current, Qt::LeftButton, {}, current->rect().center());
-            EXPECT_EQ(TextOf(dialog, "txt_altitude_meters"), "100");
+            EXPECT_EQ(testsupport::TextOf(dialog, "txt_altitude_meters"), "100");
             QTest::mouseClick(current, Qt::RightButton, {}, current->rect().center());
-            EXPECT_EQ(TextOf(dialog, "txt_altitude_meters"), "0");
+            EXPECT_EQ(testsupport::TextOf(dialog, "txt_altitude_meters"), "0");
             if (const char* shot = std::getenv("VANTRIX_ALTITUDE_SCREENSHOT")) {
                 dialog.grab().save(QString::fromLocal8Bit(shot));
             }
@@ -118,15 +90,17 @@ TEST_F(AltitudeWindowTest, OpensFromTheButtonWithTurningCubesAndExitChangesNothi
 
 TEST_F(AltitudeWindowTest, UseFromTheMenuWritesThePressureAndTemperatureAndRecalculates) {
     const std::string dragBefore = model.lbl_drag_watts.caption;
-    WhileOpen([&] { Named<QAction>("mnu_altitude")->trigger(); },
-              [&](QDialog& dialog) {
-                  Type(dialog, "txt_altitude_meters", "2000");
-                  Type(dialog, "txt_deg_c", "15");
-                  EXPECT_TRUE(TextOf(dialog, "lbl_result").startsWith("0.790 Atmospheres\n"));
-                  EXPECT_EQ(TextOf(dialog, "lbl_litre_per_mole_CURRENT"),
-                            "29.94 Litres at current settings");
-              },
-              "cmd_use");
+    testsupport::WhileModal<AltitudeWindow>(
+        [&] { Named<QAction>("mnu_altitude")->trigger(); },
+        [&](QDialog& dialog) {
+            Type(dialog, "txt_altitude_meters", "2000");
+            Type(dialog, "txt_deg_c", "15");
+            EXPECT_TRUE(
+                testsupport::TextOf(dialog, "lbl_result").startsWith("0.790 Atmospheres\n"));
+            EXPECT_EQ(testsupport::TextOf(dialog, "lbl_litre_per_mole_CURRENT"),
+                      "29.94 Litres at current settings");
+        },
+        "cmd_use");
     EXPECT_EQ(model.Text(MainField::txt_baro), "600");
     EXPECT_EQ(model.Text(MainField::txt_temp), "15");
     EXPECT_EQ(model.Text(MainField::txt_air_density), "0.968");
@@ -135,12 +109,13 @@ TEST_F(AltitudeWindowTest, UseFromTheMenuWritesThePressureAndTemperatureAndRecal
     EXPECT_TRUE(feedback.messages.empty());
 
     // The next opening starts at the remembered altitude.
-    WhileOpen([&] { Named<QPushButton>("cmd_pressure")->click(); },
-              [&](QDialog& dialog) {
-                  EXPECT_EQ(TextOf(dialog, "txt_altitude_meters"), "2000");
-                  EXPECT_EQ(TextOf(dialog, "txt_deg_c"), "15");
-              },
-              "cmd_exit");
+    testsupport::WhileModal<AltitudeWindow>(
+        [&] { Named<QPushButton>("cmd_pressure")->click(); },
+        [&](QDialog& dialog) {
+            EXPECT_EQ(testsupport::TextOf(dialog, "txt_altitude_meters"), "2000");
+            EXPECT_EQ(testsupport::TextOf(dialog, "txt_deg_c"), "15");
+        },
+        "cmd_exit");
 }
 
 }  // namespace
