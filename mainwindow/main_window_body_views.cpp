@@ -16,14 +16,6 @@
 
 namespace mainwindow {
 
-namespace {
-
-storage::SettingsFiles MainIniOf(const std::optional<ProgramPaths>& paths) {
-    return paths ? paths->MainIniFiles() : storage::SettingsFiles{"vantrx.ini", "vantrx.ini"};
-}
-
-}  // namespace
-
 void MainWindow::ConnectBodyCalculators() {
     connect(MenuAction("mnu_o2_required"), &QAction::triggered, this, &MainWindow::OpenOxygen);
     connect(MenuAction("mnu_base_load"), &QAction::triggered, this, &MainWindow::OpenRestingEnergy);
@@ -38,7 +30,7 @@ void MainWindow::OpenOxygen() {
               : storage::SettingsFiles{calculators::oxygen::kSettingsFileName,
                                        calculators::oxygen::kSettingsFileName};
     calculators::oxygen::OxygenModel oxygen(model_.App().DecimalSeparator, oxygenIni,
-                                            MainIniOf(paths));
+                                            model_.MainIniFiles());
     calculators::oxygen::OxygenWindow window(
         oxygen, {model_.App().PedalWatts, model_.App().CadenceRpm}, feedback_, forms_,
         PointersOf(PointerSource::spn_CD), this);
@@ -48,7 +40,7 @@ void MainWindow::OpenOxygen() {
 
 void MainWindow::OpenRestingEnergy() {
     calculators::resting::RestingEnergyModel resting(model_.App().DecimalSeparator,
-                                                     MainIniOf(model_.Paths()));
+                                                     model_.MainIniFiles());
     calculators::resting::RestingEnergyWindow window(
         resting, feedback_, forms_, PointersOf(PointerSource::spn_chainring), this);
     forms_.ShowFormCentredOnForm(*this, window, controls::ShowMode::Modal,
@@ -58,7 +50,7 @@ void MainWindow::OpenRestingEnergy() {
 
 void MainWindow::OpenBodyFat() {
     calculators::bodyfat::BodyFatModel bodyFat(model_.App().DecimalSeparator,
-                                               MainIniOf(model_.Paths()));
+                                               model_.MainIniFiles());
     calculators::bodyfat::BodyFatWindow window(bodyFat, feedback_, forms_,
                                                PointersOf(PointerSource::spn_CD), this);
     window.Form_Load();
