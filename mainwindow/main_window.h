@@ -166,6 +166,11 @@ public:
     void OpenRestingEnergy();
     // The body fat window, modal at its remembered place; it hands nothing back.
     void OpenBodyFat();
+    // The atmospheric pressure window, modal, from cmd_pressure and the Tools menu: it opens
+    // with the remembered altitude and sea-level pressure and the air temperature; what its
+    // Use hands back goes into the boxes, the air density follows and the window
+    // recalculates.
+    void cmd_pressure_Click();
     // ---- diet and body windows (main_window_diet_views.cpp) -----------------------
     // Food energy, from the Tools menu, modal and centred, starting from lbl_kcal.
     void OpenFood();
@@ -219,8 +224,6 @@ private:
     void ConnectCompanions();
     void ConnectBodyCalculators();
     void ConnectDietWindows();
-    // The main settings file as the companion windows keeping settings there use it.
-    storage::SettingsFiles MainSettingsFiles() const;
     QAction* MenuAction(std::string_view name) const;
     void BindClickables();
     void BindButtons();

@@ -30,7 +30,7 @@ void MainWindow::OpenOxygen() {
               : storage::SettingsFiles{calculators::oxygen::kSettingsFileName,
                                        calculators::oxygen::kSettingsFileName};
     calculators::oxygen::OxygenModel oxygen(model_.App().DecimalSeparator, oxygenIni,
-                                            MainSettingsFiles());
+                                            model_.MainIniFiles());
     calculators::oxygen::OxygenWindow window(
         oxygen, {model_.App().PedalWatts, model_.App().CadenceRpm}, feedback_, forms_,
         PointersOf(PointerSource::spn_CD), this);
@@ -40,7 +40,7 @@ void MainWindow::OpenOxygen() {
 
 void MainWindow::OpenRestingEnergy() {
     calculators::resting::RestingEnergyModel resting(model_.App().DecimalSeparator,
-                                                     MainSettingsFiles());
+                                                     model_.MainIniFiles());
     calculators::resting::RestingEnergyWindow window(
         resting, feedback_, forms_, PointersOf(PointerSource::spn_chainring), this);
     forms_.ShowFormCentredOnForm(*this, window, controls::ShowMode::Modal,
@@ -49,7 +49,8 @@ void MainWindow::OpenRestingEnergy() {
 }
 
 void MainWindow::OpenBodyFat() {
-    calculators::bodyfat::BodyFatModel bodyFat(model_.App().DecimalSeparator, MainSettingsFiles());
+    calculators::bodyfat::BodyFatModel bodyFat(model_.App().DecimalSeparator,
+                                               model_.MainIniFiles());
     calculators::bodyfat::BodyFatWindow window(bodyFat, feedback_, forms_,
                                                PointersOf(PointerSource::spn_CD), this);
     window.Form_Load();

@@ -12,12 +12,9 @@
 
 namespace mainwindow {
 
-storage::SettingsFiles MainWindow::MainSettingsFiles() const {
-    const std::optional<ProgramPaths>& paths = model_.Paths();
-    return paths ? paths->MainIniFiles() : storage::SettingsFiles{"vantrx.ini", "vantrx.ini"};
-}
-
 void MainWindow::ConnectCompanions() {
+    connect(MenuAction("mnu_altitude"), &QAction::triggered, this, &MainWindow::cmd_pressure_Click);
+    connect(ui->cmd_pressure, &QPushButton::clicked, this, &MainWindow::cmd_pressure_Click);
     connect(MenuAction("mnu_chill"), &QAction::triggered, this, &MainWindow::OpenChill);
     connect(ui->cmdChill, &QPushButton::clicked, this, &MainWindow::OpenChill);
     // cmdChill shows the Tools menu entry's picture once the pictures are loaded.

@@ -41,7 +41,7 @@ void MainWindow::OpenProtein() {
     const storage::SettingsFiles proteinIni =
         paths ? paths->CompanionIni(kSettingsFileName)
               : storage::SettingsFiles{kSettingsFileName, kSettingsFileName};
-    calculators::protein::ProteinModel protein(model_.App().DecimalSeparator, MainSettingsFiles(),
+    calculators::protein::ProteinModel protein(model_.App().DecimalSeparator, model_.MainIniFiles(),
                                                proteinIni);
     calculators::protein::ProteinWindow window(protein, feedback_, forms_,
                                                PointersOf(PointerSource::spn_CD), this);
@@ -50,7 +50,7 @@ void MainWindow::OpenProtein() {
 }
 
 void MainWindow::OpenBmi() {
-    calculators::bmi::BmiModel bmi(model_.App().DecimalSeparator, MainSettingsFiles());
+    calculators::bmi::BmiModel bmi(model_.App().DecimalSeparator, model_.MainIniFiles());
     calculators::bmi::BmiWindow window(bmi, feedback_, forms_, PointersOf(PointerSource::spn_CD),
                                        this);
     window.Form_Load();

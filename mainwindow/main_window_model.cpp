@@ -584,4 +584,8 @@ void MainWindowModel::SetDdeTrigger(std::string_view caption) {
     }
 }
 
+storage::SettingsFiles MainWindowModel::MainIniFiles() const {
+    return paths_ ? paths_->MainIniFiles() : storage::SettingsFiles{"vantrx.ini", "vantrx.ini"};
+}
+
 }  // namespace mainwindow
