@@ -19,6 +19,7 @@ inline constexpr double kPoundsPerKg = 2.2046226;
 inline constexpr double kFeetPerMetre = 3.2808399;
 inline constexpr double kKgPerPound = 0.45359237;
 inline constexpr double kPi = 3.14159265358979323846;
+inline constexpr double kCentimetresPerInch = 2.54;
 
 // Distances and speeds between the two systems (miles and km, mph and km/h).
 constexpr double MilesToKm(double miles) {
@@ -26,6 +27,14 @@ constexpr double MilesToKm(double miles) {
 }
 constexpr double KmToMiles(double km) {
     return km / kKmPerMile;
+}
+
+// A wheel's rolling circumference in cm and its diameter in inches.
+constexpr double WheelDiameterInches(double circumferenceCm) {
+    return circumferenceCm / kCentimetresPerInch / kPi;
+}
+constexpr double WheelCircumferenceCm(double diameterInches) {
+    return diameterInches * kCentimetresPerInch * kPi;
 }
 
 double MphToMetresPerSecond(double mph);

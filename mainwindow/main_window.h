@@ -156,6 +156,9 @@ public:
     // The drag coefficient window, modal, from cmd_Drag and the Tools menu; what its Use
     // hands back goes into the boxes and the window recalculates.
     void OpenDragCoefficient();
+    // The tyre size table, modal, from cmd_tyre_circ and the Tools menu; once it closes
+    // the tyre its Use chose goes into the window, which recalculates.
+    void OpenTyreTable();
     // cmd_graph's caption, "Show Graph" or "Hide Graph": what the next show-or-hide does.
     QString GraphCaption() const;
     // The chart, made the first time it is asked for; hidden until shown.
@@ -200,6 +203,7 @@ private:
     void BuildMenus();
     void ConnectMenus();
     void ConnectCompanions();
+    void ConnectTyreTable();
     QAction* MenuAction(std::string_view name) const;
     void BindClickables();
     void BindButtons();

@@ -28,6 +28,7 @@ void MainWindow::ConnectCompanions() {
             ui->cmdChill->setText(QString());
         }
     });
+    ConnectTyreTable();
 }
 
 // With a turbo trainer the wind is the one typed in; on the road it is the apparent wind.

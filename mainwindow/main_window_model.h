@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "calculators/drag/drag_coefficient_model.h"
+#include "calculators/tyre_table/tyre_table_model.h"
 #include "controls/colours.h"
 #include "controls/form_model.h"
 #include "core/app_state.h"
@@ -244,6 +245,11 @@ public:
     // trigger.
     calculators::drag::DragOpening DragOpening() const;
     void UseDragResults(std::span<const controls::FieldResult> results);
+    // The tyre table (main_window_tyre.cpp): the files it reads and writes, and once it
+    // has closed, by Use or by Exit, what Use handed back (the tyre's name and its
+    // circumference) taken in, followed by a calculate cycle.
+    calculators::tyre_table::TyreTableFiles TyreTableFiles() const;
+    void AfterTyreTable(std::span<const controls::FieldResult> results);
 
     // ---- ride and calibration files ----------------------------------------------
     // The current ride file; lbl_file shows it.
