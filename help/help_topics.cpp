@@ -15,6 +15,7 @@ constexpr std::pair<std::string_view, std::string_view> kWindowPages[] = {
     {"frm_about", "about.html"},
     {"frm_chill", "chill.html"},
     {"frmDragCoefficient", "drag.html"},
+    {"frm_tyre", "tyre_table.html"},
 };
 
 }  // namespace

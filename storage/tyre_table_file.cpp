@@ -99,10 +99,15 @@ TyreTableRead ReadTyreTableFile(const std::filesystem::path& file, int gridRows)
             return read;
         }
         TyreFileRow tyre;
-        if (!next(tyre.name) || !next(tyre.circumference)) {
+        if (!next(tyre.name)) {
             return read;
         }
+        const bool isWhole = next(tyre.circumference);
+        tyre.hasCircumference = isWhole;
         read.rows.push_back(std::move(tyre));
+        if (!isWhole) {
+            return read;
+        }
     }
     return read;
 }

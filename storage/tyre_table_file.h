@@ -17,6 +17,8 @@ namespace storage {
 struct TyreFileRow {
     std::string name;
     std::string circumference;  // as written, a full stop as separator; may be empty
+    // False for a last row read without its circumference: the file ended after its name.
+    bool hasCircumference = true;
 };
 
 // Why a table file could not be read to its end: a number and a description in the
@@ -38,7 +40,8 @@ struct TyreTableRead {
     // The grid's row count the file states, heading row included; none when it could not
     // be read.
     std::optional<int> rowCount;
-    // Rows 1, 2, ... in order, as far as they were read.
+    // Rows 1, 2, ... in order, as far as they were read (the last one perhaps without its
+    // circumference).
     std::vector<TyreFileRow> rows;
     std::optional<TyreFileFailure> failure;
 };

@@ -145,6 +145,9 @@ void TyreTableModel::RefreshFromDisk() {
     for (const storage::TyreFileRow& tyre : read.rows) {
         TyreCells& cells = grid_[row++];
         cells[0] = tyre.name;
+        if (!tyre.hasCircumference) {
+            break;
+        }
         const float circumference = Single(tyre.circumference);
         cells[1] = Circumference(circumference);
         // A row without a length keeps whatever diameter it showed.

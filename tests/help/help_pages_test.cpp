@@ -181,6 +181,7 @@ TEST(HelpTopics, EachWindowOpensItsOwnPageAndAnyOtherTheContents) {
         {"mainwindow/about_box.ui", "frm_about", "about.html"},
         {"calculators/chill/chill_window.ui", "frm_chill", "chill.html"},
         {"calculators/drag/drag_coefficient_window.ui", "frmDragCoefficient", "drag.html"},
+        {"calculators/tyre_table/tyre_table_window.ui", "frm_tyre", "tyre_table.html"},
     };
     const HelpProject project;
     for (const auto& window : windows) {
