@@ -31,9 +31,8 @@ void MainWindow::OpenTyreTable() {
     for (const auto& [entry, picture] : kEditPictures) {
         pictures.insert(QLatin1String(entry), MenuPicture(QLatin1String(picture)));
     }
-    calculators::tyre_table::TyreTableWindow window(table, feedback_, forms_,
-                                                    PointersOf(PointerSource::spn_CD), pictures,
-                                                    this);
+    calculators::tyre_table::TyreTableWindow window(
+        table, feedback_, forms_, PointersOf(PointerSource::spn_CD), pictures, this);
     window.Form_Load(model_.App().CurrentTyreName);
     window.exec();
     Apply([this, &window] { model_.AfterTyreTable(window.Results()); });

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <system_error>
 #include <utility>
 
 #include "core/number_text.h"
@@ -65,13 +66,17 @@ constexpr std::array<BuiltInTyre, kBuiltInRows - 1> kBuiltInTyres{{
 
 // Each box of the edit area follows the other in its own unit, for lengths above zero.
 constexpr std::array<TyreRow, 3> kRows{{
-    {.field = Field::txt_tyre_name, .name = "txt_tyre_name", .length = {}, .keys = controls::kFreeText},
+    {.field = Field::txt_tyre_name,
+     .name = "txt_tyre_name",
+     .length = {},
+     .keys = controls::kFreeText},
     {.field = Field::txt_circ,
      .name = "txt_circ",
      .unit = "cm",
      .length = {},
      .keys = controls::kDecimalNumber,
-     .twin = Twin{Field::txt_dia, core::WheelDiameterInches, "#.0#", controls::TwinWhen::AboveZero}},
+     .twin =
+         Twin{Field::txt_dia, core::WheelDiameterInches, "#.0#", controls::TwinWhen::AboveZero}},
     {.field = Field::txt_dia,
      .name = "txt_dia",
      .unit = "in",
@@ -99,8 +104,12 @@ storage::FormPlacement TyreTableModel::Form_Load(const std::string& currentTyreN
         mainIni_.toRead, kSection, "top", "left", "1040", kDefaultLeftTwips);
     placement.topTwips = kTopTwips;
     FillDefaultTyreTable();
-    RefreshFromDisk();
-    SaveToDisk(files_.backup);
+    // A backup is the last table read whole: a table that could not be read (a deleted
+    // or damaged file) never takes the place of one.
+    std::error_code error;
+    if (RefreshFromDisk() || !std::filesystem::exists(files_.backup, error)) {
+        SaveToDisk(files_.backup);
+    }
     saved_ = grid_;
     FindTyre(currentTyreName);
     topRow_ = currentRow_;
@@ -136,7 +145,7 @@ void TyreTableModel::FillDefaultTyreTable() {
     }
 }
 
-void TyreTableModel::RefreshFromDisk() {
+bool TyreTableModel::RefreshFromDisk() {
     const storage::TyreTableRead read = storage::ReadTyreTableFile(files_.toRead, kFileRows);
     if (read.rowCount) {
         grid_.resize(kFileRows);
@@ -150,14 +159,13 @@ void TyreTableModel::RefreshFromDisk() {
         }
         const float circumference = Single(tyre.circumference);
         cells[1] = Circumference(circumference);
-        // A row without a length keeps whatever diameter it showed.
-        if (circumference > 0.0F) {
-            cells[2] = Diameter(core::WheelDiameterInches(circumference));
-        }
+        // A row without a length has no diameter either.
+        cells[2] = circumference > 0.0F ? Diameter(core::WheelDiameterInches(circumference))
+                                        : std::string();
     }
     if (read.failure) {
-        std::string text = "Error " + std::to_string(read.failure->number) + " " +
-                           read.failure->description;
+        std::string text =
+            "Error " + std::to_string(read.failure->number) + " " + read.failure->description;
         if (read.failure->isMissing) {
             text += " " + (files_.toRead.parent_path() / "").string();
         }
@@ -166,6 +174,7 @@ void TyreTableModel::RefreshFromDisk() {
     }
     currentRow_ = std::min(currentRow_, RowCount() - 1);
     hasUnsavedChanges_ = false;
+    return !read.failure;
 }
 
 bool TyreTableModel::SaveToDisk(const std::filesystem::path& file) {
@@ -313,10 +322,14 @@ long TyreTableModel::HeightTwips() const {
 }
 
 std::vector<EditMenuEntry> TyreTableModel::EditMenu() const {
-    return {{"mnu_undo", "&Undo", undoEnabled_},   {"mnu_cut", "Cu&t"},
-            {"mnu_copy", "&Copy"},                 {"mnu_paste", "&Paste", pasteEnabled_},
-            {"mnu_insert", "&Insert"},             {"mnu_delete", "&Delete"},
-            {{}, {}},                              {"mnu_modify", "&Modify"}};
+    return {{"mnu_undo", "&Undo", undoEnabled_},
+            {"mnu_cut", "Cu&t"},
+            {"mnu_copy", "&Copy"},
+            {"mnu_paste", "&Paste", pasteEnabled_},
+            {"mnu_insert", "&Insert"},
+            {"mnu_delete", "&Delete"},
+            {{}, {}},
+            {"mnu_modify", "&Modify"}};
 }
 
 bool TyreTableModel::Click(std::string_view name) {

@@ -30,7 +30,7 @@ inline constexpr int kTextColumns = 3;
 using TyreCells = std::array<std::string, kTextColumns>;
 
 inline constexpr std::array<std::string_view, kTextColumns> kHeadings = {"Tyre", "Circ (cm)",
-                                                                       "Dia (inch)"};
+                                                                         "Dia (inch)"};
 // Heading row and 32 tyres from the built-in table; heading row and 49 tyres once the
 // file has been read.
 inline constexpr int kBuiltInRows = 33;
@@ -112,7 +112,8 @@ public:
 
 private:
     void FillDefaultTyreTable();
-    void RefreshFromDisk();
+    // Reads the table file over the grid; false when it could not be read whole.
+    bool RefreshFromDisk();
     // Writes the table; false after reporting a failure.
     bool SaveToDisk(const std::filesystem::path& file);
     void FindTyre(const std::string& name);

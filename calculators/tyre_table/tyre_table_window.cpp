@@ -114,7 +114,8 @@ void TyreTableWindow::SetUpGrid() {
     grid->setFixedSize(PixelsFromTwips(kGridWidthTwips), PixelsFromTwips(kGridHeightTwips));
     for (int column = 0; column < kTextColumns; ++column) {
         grid->setColumnWidth(column, PixelsFromTwips(kColumnWidthsTwips[column]));
-        grid->horizontalHeaderItem(column)->setText(Text(kHeadings[static_cast<std::size_t>(column)]));
+        grid->horizontalHeaderItem(column)->setText(
+            Text(kHeadings[static_cast<std::size_t>(column)]));
     }
     grid->setColumnHidden(kRestColumn, true);
     grid->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
@@ -189,9 +190,8 @@ void TyreTableWindow::UseRow() {
 
 void TyreTableWindow::Form_Load(const std::string& currentTyreName) {
     storage::FormPlacement placement;
-    binder_->Apply([this, &currentTyreName, &placement] {
-        placement = model_.Form_Load(currentTyreName);
-    });
+    binder_->Apply(
+        [this, &currentTyreName, &placement] { placement = model_.Form_Load(currentTyreName); });
     move(PixelsFromTwips(placement.leftTwips), PixelsFromTwips(placement.topTwips));
     forms_.SetDefaultCustomCursors(*this, pointers_.normal, pointers_.up, pointers_.down);
     if (!pointers_.normal.isNull()) {

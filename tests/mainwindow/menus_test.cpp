@@ -251,10 +251,9 @@ TEST_F(Menus, EntriesOfWindowsStillToComeAreThereAndDoNothingYet) {
     // "Load Cogwise Pro data" asks the gear calculator, and says so when it cannot: see
     // the gear link's window tests. "View Tyre Size Table", "Wind Chill Calculator" and
     // "Estimate Drag Coefficient" open their windows: see those windows' tests.
-    for (const char* name :
-         {"mnu_ramp", "mnu_base_load", "mnu_o2_required", "mnu_altitude",
-          "mnu_bmi", "mnuBodyFatPercent", "mnuIdealBodyWeight", "mnu_protein",
-          "mnu_food_kcal", "mnu_shoesize", "mnuCrankLength"}) {
+    for (const char* name : {"mnu_ramp", "mnu_base_load", "mnu_o2_required", "mnu_altitude",
+                             "mnu_bmi", "mnuBodyFatPercent", "mnuIdealBodyWeight", "mnu_protein",
+                             "mnu_food_kcal", "mnu_shoesize", "mnuCrankLength"}) {
         QAction* entry = Entry(name);
         EXPECT_TRUE(entry->isEnabled()) << name;
         entry->trigger();

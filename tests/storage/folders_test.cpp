@@ -70,8 +70,8 @@ TEST(Folders, AReadOnlyParentFolderSendsTheTyreTableToTheUsersFolder) {
     TempFolder root;
     const auto program = root / "opt" / "bin";
     std::filesystem::create_directories(program);
-    std::filesystem::permissions(root / "opt", std::filesystem::perms::owner_read |
-                                                   std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(
+        root / "opt", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     const auto config = root / "home" / ".config" / "vantrx";
     const storage::ProgramFolders folders = storage::ResolveProgramFolders(program, config);
     EXPECT_EQ(folders.settings, folders.program);

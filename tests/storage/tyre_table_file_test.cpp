@@ -18,9 +18,9 @@ TEST(TyreTableFile, NamesTheReaderWouldChangeAreQuotedAndReadBackUnchanged) {
     TempFolder folder;
     const auto file = folder / "TYRESIZE.TBL";
     const std::vector<TyreFileRow> rows = {
-        {"700 x 25C, tubeless", "211.5"},  {"\"Fat\" 26 x 2.4", "209.0"},
-        {"  indented", "200.0"},           {"trailing ", ""},
-        {"28\" wheel", "223.4"},           {"two\r\nlines", "100.0"},
+        {"700 x 25C, tubeless", "211.5"}, {"\"Fat\" 26 x 2.4", "209.0"},
+        {"  indented", "200.0"},          {"trailing ", ""},
+        {"28\" wheel", "223.4"},          {"two\r\nlines", "100.0"},
     };
     ASSERT_FALSE(storage::SaveTyreTableFile(file, 7, rows).has_value());
     EXPECT_EQ(ReadBytes(file),

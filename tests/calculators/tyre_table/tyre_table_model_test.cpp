@@ -326,6 +326,13 @@ TEST_P(TyreTable, SaveWritesEveryRowOfTheGridAndExitDropsWhatIsUnsaved) {
     EXPECT_EQ(Row(5), Cells("700 x 25C, tubeless", "211.5", "26.50"));
     // The backup holds the table as this opening found it.
     EXPECT_EQ(Lines(ReadAll(backup)), lines);
+
+    // A table that is gone leaves the backup as it was: it is what is left of the table.
+    fs::remove(table);
+    Open("700 x 25C, tubeless");
+    EXPECT_EQ(Messages(openingEvents).size(), 1u);
+    EXPECT_EQ(Row(5)[0], "700-28C");
+    EXPECT_EQ(Lines(ReadAll(backup)), lines);
 }
 
 TEST_P(TyreTable, AFileOfMoreThanFortyNineTyresIsReadUpToTheGridsLastRow) {
@@ -338,7 +345,7 @@ TEST_P(TyreTable, AFileOfMoreThanFortyNineTyresIsReadUpToTheGridsLastRow) {
     EXPECT_EQ(Row(49), Cells("Tyre 49", "249.0", "31.20"));
     EXPECT_EQ(model->CurrentRow(), 49);
     EXPECT_FALSE(model->isSaveVisible());
-    // The backup holds what was read.
+    // With no backup yet, the backup holds what was read.
     EXPECT_EQ(Lines(ReadAll(backup)).size(), 99u);
 }
 
@@ -361,16 +368,17 @@ TEST_P(TyreTable, AShortOrUnreadableFileKeepsWhatWasReadOverTheBuiltInTable) {
         if (c.message.empty()) {
             EXPECT_TRUE(messages.empty()) << c.contents;
         } else {
-            EXPECT_EQ(messages, std::vector<std::string>{
-                                    c.message + "\rProblem with refresh_grd_tyre_from_disk()"})
+            EXPECT_EQ(
+                messages,
+                std::vector<std::string>{c.message + "\rProblem with refresh_grd_tyre_from_disk()"})
                 << c.contents;
         }
         EXPECT_EQ(model->RowCount(), c.rows) << c.contents;
         EXPECT_EQ(Row(2)[0], c.row2) << c.contents;
     }
-    // An empty circumference reads as 0; the diameter then stays as it was.
+    // An empty circumference reads as 0, with no diameter.
     EXPECT_EQ(Row(1), Cells("Mine, wide", "100.5", "12.59"));
-    EXPECT_EQ(Row(2), Cells("Yours", ".0", "26.19"));
+    EXPECT_EQ(Row(2), Cells("Yours", ".0", ""));
 }
 
 // Holds the size of any file this process writes to a few bytes while it lives.
