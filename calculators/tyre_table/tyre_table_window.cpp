@@ -138,8 +138,8 @@ void TyreTableWindow::ShowTable() {
             QTableWidgetItem* item = grid->item(row - 1, column);
             if (item == nullptr) {
                 item = new QTableWidgetItem;
-                item->setTextAlignment(column == 0 ? int(Qt::AlignRight | Qt::AlignVCenter)
-                                                   : int(Qt::AlignCenter));
+                item->setTextAlignment(column == 0 ? Qt::AlignRight | Qt::AlignVCenter
+                                                   : Qt::Alignment(Qt::AlignCenter));
                 grid->setItem(row - 1, column, item);
             }
             if (item->text() != text) {
