@@ -2,13 +2,18 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
+
+#include <algorithm>
+#include <utility>
 
 #include "storage/form_placement.h"
 #include "ui_tyre_table_window.h"
@@ -30,6 +35,7 @@ constexpr int kNameBoxWidthTwips = 1815;
 constexpr int kNumberBoxWidthTwips = 855;
 constexpr int kBoxHeightTwips = 285;
 constexpr int kRestColumn = 3;
+constexpr int kHeadingPaddingPixels = 12;
 
 QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -111,12 +117,23 @@ void TyreTableWindow::BuildMenus(const EditMenuPictures& pictures) {
 
 void TyreTableWindow::SetUpGrid() {
     QTableWidget* grid = ui->grd_tyre;
-    grid->setFixedSize(PixelsFromTwips(kGridWidthTwips), PixelsFromTwips(kGridHeightTwips));
+    // A column is never narrower than its heading in the desktop's font, and the grid
+    // grows with its columns.
+    const QFontMetrics metrics(grid->horizontalHeader()->font());
+    int columnsWidth = 0;
     for (int column = 0; column < kTextColumns; ++column) {
-        grid->setColumnWidth(column, PixelsFromTwips(kColumnWidthsTwips[column]));
-        grid->horizontalHeaderItem(column)->setText(
-            Text(kHeadings[static_cast<std::size_t>(column)]));
+        const QString heading = Text(kHeadings[static_cast<std::size_t>(column)]);
+        grid->horizontalHeaderItem(column)->setText(heading);
+        const int width = std::max(PixelsFromTwips(kColumnWidthsTwips[column]),
+                                   metrics.horizontalAdvance(heading) + kHeadingPaddingPixels);
+        grid->setColumnWidth(column, width);
+        columnsWidth += width;
     }
+    const int frameWidth = 2 * grid->frameWidth();
+    grid->setFixedSize(
+        std::max(PixelsFromTwips(kGridWidthTwips),
+                 columnsWidth + grid->verticalScrollBar()->sizeHint().width() + frameWidth),
+        PixelsFromTwips(kGridHeightTwips));
     grid->setColumnHidden(kRestColumn, true);
     grid->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);

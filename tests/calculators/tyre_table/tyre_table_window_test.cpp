@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
@@ -78,10 +79,17 @@ TEST_F(TyreWindow, OpensFromTheButtonWithTheGridsHeadingsWidthsAndAlignments) {
                   ASSERT_EQ(grid->columnCount(), 4);
                   const char* headings[] = {"Tyre", "Circ (cm)", "Dia (inch)"};
                   const int widths[] = {156, 60, 60};  // 2350 and 900 twips
+                  const QFontMetrics metrics(grid->horizontalHeader()->font());
+                  int columnsWidth = 0;
                   for (int column = 0; column < 3; ++column) {
-                      EXPECT_EQ(grid->horizontalHeaderItem(column)->text(), headings[column]);
-                      EXPECT_EQ(grid->columnWidth(column), widths[column]);
+                      const QString heading = QLatin1String(headings[column]);
+                      EXPECT_EQ(grid->horizontalHeaderItem(column)->text(), heading);
+                      // At least as wide as the twips say, and no heading is cut.
+                      EXPECT_GE(grid->columnWidth(column), widths[column]);
+                      EXPECT_GT(grid->columnWidth(column), metrics.horizontalAdvance(heading));
+                      columnsWidth += grid->columnWidth(column);
                   }
+                  EXPECT_GT(grid->viewport()->width(), columnsWidth - 1);
                   EXPECT_TRUE(grid->isColumnHidden(3));
                   EXPECT_EQ(grid->horizontalHeader()->defaultAlignment(), Qt::AlignCenter);
                   ASSERT_EQ(grid->rowCount(), 32);
