@@ -167,7 +167,8 @@ bool TyreTableModel::RefreshFromDisk() {
         std::string text =
             "Error " + std::to_string(read.failure->number) + " " + read.failure->description;
         if (read.failure->isMissing) {
-            text += " " + (files_.toRead.parent_path() / "").string();
+            const std::filesystem::path folder = files_.toRead.parent_path();
+            text += " " + ((folder.empty() ? "." : folder) / "").string();
         }
         text += "\rProblem with refresh_grd_tyre_from_disk()";
         Message(std::move(text));
@@ -350,6 +351,10 @@ bool TyreTableModel::Click(std::string_view name) {
             (this->*run)();
             return true;
         }
+    }
+    // The Edit menu's title only opens the menu.
+    if (name == "mnu_edit") {
+        return true;
     }
     // The save button shows only with unsaved changes, the edit area's buttons only while
     // it is open: a hidden button cannot be pressed.
