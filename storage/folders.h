@@ -24,7 +24,7 @@ struct ProgramFolders {
     // Where the tyre table is written: the program folder's parent, as the table shared by
     // the programs beside it, or the user's configuration folder when that cannot be
     // written.
-    std::filesystem::path tables;
+    std::filesystem::path tables{};
 };
 
 // The program folder, its resources folder, the settings folder (the program folder when
