@@ -171,6 +171,9 @@ public:
     // Use hands back goes into the boxes, the air density follows and the window
     // recalculates.
     void cmd_pressure_Click();
+    // The tyre size table, modal, from cmd_tyre_circ and the Tools menu; once it closes
+    // the tyre its Use chose goes into the window, which recalculates.
+    void OpenTyreTable();
     // cmd_graph's caption, "Show Graph" or "Hide Graph": what the next show-or-hide does.
     QString GraphCaption() const;
     // The chart, made the first time it is asked for; hidden until shown.
@@ -216,6 +219,7 @@ private:
     void ConnectMenus();
     void ConnectCompanions();
     void ConnectBodyCalculators();
+    void ConnectTyreTable();
     QAction* MenuAction(std::string_view name) const;
     void BindClickables();
     void BindButtons();

@@ -249,12 +249,12 @@ TEST_F(Menus, ExitEndsTheRunAndWritesTheSettings) {
 TEST_F(Menus, EntriesOfWindowsStillToComeAreThereAndDoNothingYet) {
     Start();
     // "Load Cogwise Pro data" asks the gear calculator, and says so when it cannot: see
-    // the gear link's window tests. "Wind Chill Calculator", "Estimate Drag Coefficient",
+    // the gear link's window tests. "View Tyre Size Table", "Wind Chill Calculator",
+    // "Estimate Drag Coefficient",
     // "Altitude Ajustments", "Estimate Oxygen Requirement", "Resting Energy Requirements" and
     // "Body Fat Percentage" open their windows: see those windows' tests.
-    for (const char* name :
-         {"mnu_tyretable", "mnu_ramp", "mnu_bmi", "mnuIdealBodyWeight", "mnu_protein",
-          "mnu_food_kcal", "mnu_shoesize", "mnuCrankLength"}) {
+    for (const char* name : {"mnu_ramp", "mnu_bmi", "mnuIdealBodyWeight", "mnu_protein",
+                             "mnu_food_kcal", "mnu_shoesize", "mnuCrankLength"}) {
         QAction* entry = Entry(name);
         EXPECT_TRUE(entry->isEnabled()) << name;
         entry->trigger();
