@@ -91,8 +91,10 @@ constexpr StepRule StepWithoutLimit(double step, StepReading reading = StepReadi
 
 using Conversion = double (*)(double);
 
-// Whether a negative value of the edited box is carried over to its twin.
-enum class NegativeTwin { Follows, Kept };
+// Which numbers of the edited box its twin follows: any, only those of zero or more (a
+// quantity that cannot be negative), or only those above zero (a length that cannot be
+// zero or less).
+enum class TwinWhen { AnyNumber, ZeroOrMore, AboveZero };
 
 // The twin shows the edited box's value in another unit, in its own format.
 template <class Field>
@@ -100,7 +102,7 @@ struct TwinRule {
     Field twin;
     Conversion convert;
     std::string_view format;
-    NegativeTwin negative = NegativeTwin::Follows;
+    TwinWhen when = TwinWhen::AnyNumber;
 };
 
 // A value above the ceiling beeps and becomes the text.

@@ -252,9 +252,11 @@ private:
     void FollowTwin(Field edited, const TwinRule<Field>& rule) {
         TextBox& twin = Box(rule.twin);
         if (!twin.changed && core::IsNumberText(Text(edited), DecimalSeparator())) {
-            const double editedValue = Number(Text(edited));
-            if (rule.negative == NegativeTwin::Follows || editedValue >= 0.0) {
-                const double value = rule.convert(editedValue);
+            const double number = Number(Text(edited));
+            const bool follows = rule.when == TwinWhen::AnyNumber ||
+                                 (rule.when == TwinWhen::ZeroOrMore ? number >= 0.0 : number > 0.0);
+            if (follows) {
+                const double value = rule.convert(number);
                 ++followingTwin_;
                 Assign(rule.twin,
                        rule.format.empty()

@@ -171,6 +171,9 @@ public:
     // Use hands back goes into the boxes, the air density follows and the window
     // recalculates.
     void cmd_pressure_Click();
+    // The tyre size table, modal, from cmd_tyre_circ and the Tools menu; once it closes
+    // the tyre its Use chose goes into the window, which recalculates.
+    void OpenTyreTable();
     // ---- diet and body windows (main_window_diet_views.cpp) -----------------------
     // Food energy, from the Tools menu, modal and centred, starting from lbl_kcal.
     void OpenFood();
@@ -223,6 +226,7 @@ private:
     void ConnectMenus();
     void ConnectCompanions();
     void ConnectBodyCalculators();
+    void ConnectTyreTable();
     void ConnectDietWindows();
     QAction* MenuAction(std::string_view name) const;
     void BindClickables();

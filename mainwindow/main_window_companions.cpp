@@ -26,6 +26,7 @@ void MainWindow::ConnectCompanions() {
         }
     });
     ConnectBodyCalculators();
+    ConnectTyreTable();
     ConnectDietWindows();
 }
 

@@ -9,9 +9,9 @@ namespace calculators::food {
 
 namespace {
 
-using controls::NegativeTwin;
 using controls::SpinStep;
 using controls::StepDirection;
+using controls::TwinWhen;
 using Field = FoodField;
 using Twin = controls::TwinRule<FoodField>;
 
@@ -61,7 +61,7 @@ constexpr FoodRow Nutrient(Field field, std::string_view name, std::string_view 
             .keys = controls::kDecimalNumber,
             .up = SpinStep(1, 9999),
             .down = SpinStep(-1, -1),
-            .twin = Twin{twin, convert, kTwinFormat, NegativeTwin::Kept},
+            .twin = Twin{twin, convert, kTwinFormat, TwinWhen::ZeroOrMore},
             .afterChange = &FoodModel::Totals,
             .spin = spin};
 }

@@ -249,12 +249,11 @@ TEST_F(Menus, ExitEndsTheRunAndWritesTheSettings) {
 TEST_F(Menus, EntriesOfWindowsStillToComeAreThereAndDoNothingYet) {
     Start();
     // "Load Cogwise Pro data" asks the gear calculator, and says so when it cannot: see
-    // the gear link's window tests. "Wind Chill Calculator", "Estimate Drag Coefficient",
-    // "Altitude Ajustments", "Estimate Oxygen Requirement", "Resting Energy Requirements",
-    // "Body Fat Percentage", "Body Mass Index", "Protein Requirement" and "Estimate kcal from
-    // food" open their windows: see those windows' tests.
-    for (const char* name :
-         {"mnu_tyretable", "mnu_ramp", "mnuIdealBodyWeight", "mnu_shoesize", "mnuCrankLength"}) {
+    // the gear link's window tests. "View Tyre Size Table", "Wind Chill Calculator",
+    // "Estimate Drag Coefficient", "Altitude Ajustments", "Estimate Oxygen Requirement",
+    // "Resting Energy Requirements", "Body Fat Percentage", "Body Mass Index", "Protein
+    // Requirement" and "Estimate kcal from food" open their windows: see those windows' tests.
+    for (const char* name : {"mnu_ramp", "mnuIdealBodyWeight", "mnu_shoesize", "mnuCrankLength"}) {
         QAction* entry = Entry(name);
         EXPECT_TRUE(entry->isEnabled()) << name;
         entry->trigger();
