@@ -4,10 +4,13 @@
 #include <array>
 
 #include "calculators/altitude/altitude_script.h"
+#include "calculators/bmi/bmi_script.h"
 #include "calculators/bodyfat/body_fat_script.h"
 #include "calculators/chill/chill_script.h"
 #include "calculators/drag/drag_coefficient_script.h"
+#include "calculators/food/food_script.h"
 #include "calculators/oxygen/oxygen_script.h"
+#include "calculators/protein/protein_script.h"
 #include "calculators/resting/resting_energy_script.h"
 #include "calculators/tyre_table/tyre_table_script.h"
 
@@ -96,6 +99,23 @@ std::unique_ptr<controls::ScriptedWindow> OpenBodyFat(MainWindowModel& main, con
         std::make_unique<BodyFatModel>(main.App().DecimalSeparator, MainIni(paths)));
 }
 
+std::unique_ptr<controls::ScriptedWindow> OpenFood(MainWindowModel& main, const Paths&) {
+    return std::make_unique<calculators::food::FoodScript>(main.App().DecimalSeparator,
+                                                           main.lbl_kcal.caption);
+}
+
+std::unique_ptr<controls::ScriptedWindow> OpenProtein(MainWindowModel& main, const Paths& paths) {
+    using calculators::protein::kSettingsFileName;
+    return std::make_unique<calculators::protein::ProteinScript>(
+        main.App().DecimalSeparator, MainIni(paths),
+        paths ? paths->CompanionIni(kSettingsFileName) : storage::SettingsFiles{});
+}
+
+std::unique_ptr<controls::ScriptedWindow> OpenBmi(MainWindowModel& main, const Paths& paths) {
+    return std::make_unique<calculators::bmi::BmiScript>(main.App().DecimalSeparator,
+                                                         MainIni(paths));
+}
+
 constexpr std::array kWindows{
     ScriptedWindowRow{"frm_chill", &OpenChill},
     ScriptedWindowRow{"frmDragCoefficient", &OpenDragCoefficient, &UseDragResults},
@@ -104,6 +124,9 @@ constexpr std::array kWindows{
     ScriptedWindowRow{"frm_oxygen", &OpenOxygen},
     ScriptedWindowRow{"frm_resting_kcal", &OpenRestingEnergy, &UseRestingEnergy},
     ScriptedWindowRow{"frmBodyFatPercentage", &OpenBodyFat},
+    ScriptedWindowRow{"frm_food", &OpenFood},
+    ScriptedWindowRow{"frm_protein", &OpenProtein},
+    ScriptedWindowRow{"frm_bmi", &OpenBmi},
 };
 
 }  // namespace

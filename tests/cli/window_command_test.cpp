@@ -349,6 +349,19 @@ TEST(CalcWindow, TheBodyCalculatorsShareTheRidersWeightThroughTheSettingsFolder)
     EXPECT_EQ(perMinute.substr(0, 4), resting["main"]["txt_resting_kcal"]);
 }
 
+TEST(CalcWindow, TheBodyMassIndexStartsFromTheRidersHeightAndWeightKeptByAnotherWindow) {
+    storage_test::TempFolder settings;
+    Calc({"--settings", settings.path().string(), "--window", "frm_oxygen", "--set", "txt_kg=65",
+          "--click", "cmd_exit"});
+    const Json bmi = Calc({"--json", "--settings", settings.path().string(), "--window", "frm_bmi",
+                           "--set", "txt_metres=1.7", "--click", "cmd_calc"})
+                         .Document();
+    EXPECT_EQ(bmi["txt_kg"], "65");
+    EXPECT_EQ(bmi["lbl_ideal_weight"], "'Ideal' weight range = 58-72kg   (127-159lbs)");
+    const std::string index = bmi["lbl_bmi"];
+    EXPECT_EQ(index.substr(0, 10), "BMI = 22.5");
+}
+
 // ---- the report -------------------------------------------------------------------------
 
 TEST(CalcWindow, TheReportListsTheWindowWhatItHandedBackTheMessagesAndTheBeeps) {
