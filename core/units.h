@@ -18,6 +18,7 @@ inline constexpr double kMillimetresPerInch = 25.4;
 inline constexpr double kPoundsPerKg = 2.2046226;
 inline constexpr double kFeetPerMetre = 3.2808399;
 inline constexpr double kKgPerPound = 0.45359237;
+inline constexpr double kCmPerInch = 2.54;
 inline constexpr double kPi = 3.14159265358979323846;
 
 // Distances and speeds between the two systems (miles and km, mph and km/h).
@@ -26,6 +27,16 @@ constexpr double MilesToKm(double miles) {
 }
 constexpr double KmToMiles(double km) {
     return km / kKmPerMile;
+}
+// Body measures between the two systems (kg and pounds, inches and cm).
+constexpr double KgToPounds(double kg) {
+    return kg * kPoundsPerKg;
+}
+constexpr double InchesToCm(double inches) {
+    return inches * kCmPerInch;
+}
+constexpr double CmToInches(double cm) {
+    return cm / kCmPerInch;
 }
 
 double MphToMetresPerSecond(double mph);

@@ -9,13 +9,19 @@ namespace {
 
 // A window's object name and its page. A window added to the program adds its row here
 // and its page to docs/help.
+// One window a line, so that a window added is a line added.
+// clang-format off
 constexpr std::pair<std::string_view, std::string_view> kWindowPages[] = {
     {"frm_windcalc", "main_window.html"},
     {"frm_start_options", "start_options.html"},
     {"frm_about", "about.html"},
     {"frm_chill", "chill.html"},
     {"frmDragCoefficient", "drag.html"},
+    {"frmIdealBodyWeight", "ideal_weight.html"},
+    {"frmShoesize", "shoe_size.html"},
+    {"frmCrankLength", "crank_length.html"},
 };
+// clang-format on
 
 }  // namespace
 

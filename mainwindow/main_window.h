@@ -156,6 +156,14 @@ public:
     // The drag coefficient window, modal, from cmd_Drag and the Tools menu; what its Use
     // hands back goes into the boxes and the window recalculates.
     void OpenDragCoefficient();
+    // ---- the rider's fit (main_window_rider_fit_views.cpp) ------------------------
+    // The ideal body weight window, modal, from the Tools menu; it hands nothing back.
+    void OpenIdealBodyWeight();
+    // The shoe size window, modal, from the Tools menu; it hands nothing back.
+    void OpenShoeSize();
+    // The crank length window, modal, from cmdCrankLength and the Tools menu; the length
+    // its Use hands back goes into txt_crank_length and the window recalculates.
+    void OpenCrankLength();
     // cmd_graph's caption, "Show Graph" or "Hide Graph": what the next show-or-hide does.
     QString GraphCaption() const;
     // The chart, made the first time it is asked for; hidden until shown.

@@ -20,6 +20,11 @@ constexpr std::string_view kTurboCaption = "Turbo";
 void MainWindow::ConnectCompanions() {
     connect(MenuAction("mnu_chill"), &QAction::triggered, this, &MainWindow::OpenChill);
     connect(ui->cmdChill, &QPushButton::clicked, this, &MainWindow::OpenChill);
+    connect(MenuAction("mnuIdealBodyWeight"), &QAction::triggered, this,
+            &MainWindow::OpenIdealBodyWeight);
+    connect(MenuAction("mnu_shoesize"), &QAction::triggered, this, &MainWindow::OpenShoeSize);
+    connect(MenuAction("mnuCrankLength"), &QAction::triggered, this, &MainWindow::OpenCrankLength);
+    connect(ui->cmdCrankLength, &QPushButton::clicked, this, &MainWindow::OpenCrankLength);
     // cmdChill shows the Tools menu entry's picture once the pictures are loaded.
     connect(MenuAction("mnu_chill"), &QAction::changed, ui->cmdChill, [this] {
         const QIcon icon = MenuAction("mnu_chill")->icon();
@@ -32,9 +37,7 @@ void MainWindow::ConnectCompanions() {
 
 // With a turbo trainer the wind is the one typed in; on the road it is the apparent wind.
 void MainWindow::OpenChill() {
-    const std::optional<ProgramPaths>& paths = model_.Paths();
-    const storage::SettingsFiles chillIni =
-        paths ? paths->CompanionIni("Chill.ini") : storage::SettingsFiles{"Chill.ini", "Chill.ini"};
+    const storage::SettingsFiles chillIni = SettingsFilesOf(model_.Paths(), "Chill.ini");
     calculators::chill::ChillStart start;
     start.airTemperature = model_.Text(Field::txt_temp);
     start.windKmh =

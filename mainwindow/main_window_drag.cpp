@@ -12,11 +12,4 @@ calculators::drag::DragOpening MainWindowModel::DragOpening() const {
             Text(Field::txt_kmh)};
 }
 
-void MainWindowModel::UseDragResults(std::span<const controls::FieldResult> results) {
-    for (const controls::FieldResult& result : results) {
-        ApplyResult(result);
-    }
-    SetDdeTrigger("1");
-}
-
 }  // namespace mainwindow

@@ -8,16 +8,13 @@ namespace mainwindow {
 
 // The drag window restores its own place, so it is not centred.
 void MainWindow::OpenDragCoefficient() {
-    const std::optional<ProgramPaths>& paths = model_.Paths();
-    const storage::SettingsFiles mainIni =
-        paths ? storage::SettingsFiles{paths->MainIniToRead(), paths->MainIni()}
-              : storage::SettingsFiles{"vantrx.ini", "vantrx.ini"};
+    const storage::SettingsFiles mainIni = SettingsFilesOf(model_.Paths(), kMainIniName);
     calculators::drag::DragCoefficientModel drag(model_.App().DecimalSeparator, mainIni);
     calculators::drag::DragCoefficientWindow window(drag, feedback_, forms_,
                                                     PointersOf(PointerSource::spn_chainring), this);
     window.Form_Load(model_.DragOpening());
     if (window.exec() == QDialog::Accepted) {
-        Apply([this, &window] { model_.UseDragResults(window.Results()); });
+        Apply([this, &window] { model_.ApplyResultsAndTrigger(window.Results()); });
     }
 }
 

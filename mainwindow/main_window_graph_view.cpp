@@ -89,10 +89,7 @@ void MainWindow::ToggleGraphSize() {
 // The options window restores its own place, so it is not centred; once it is closed the
 // graph is drawn afresh and the window recalculates.
 void MainWindow::OpenGraphOptions() {
-    const std::optional<ProgramPaths>& paths = model_.Paths();
-    const storage::SettingsFiles mainIni =
-        paths ? storage::SettingsFiles{paths->MainIniToRead(), paths->MainIni()}
-              : storage::SettingsFiles{"vantrx.ini", "vantrx.ini"};
+    const storage::SettingsFiles mainIni = SettingsFilesOf(model_.Paths(), kMainIniName);
     MainWindowGraph graph(*this);
     graph::GraphOptionsModel options(model_.App(), graph, mainIni);
     graph::GraphOptionsWindow window(options, feedback_, forms_, PointersOf(PointerSource::spn_CD),

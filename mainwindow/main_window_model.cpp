@@ -567,6 +567,13 @@ bool MainWindowModel::ApplyResult(const controls::FieldResult& result) {
     return true;
 }
 
+void MainWindowModel::ApplyResultsAndTrigger(std::span<const controls::FieldResult> results) {
+    for (const controls::FieldResult& result : results) {
+        ApplyResult(result);
+    }
+    SetDdeTrigger("1");
+}
+
 void MainWindowModel::SetDdeTrigger(std::string_view caption) {
     dde_trigger.caption = std::string(caption);
     if (caption == "1") {

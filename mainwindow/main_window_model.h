@@ -239,11 +239,11 @@ public:
     // A companion window's result goes into its box as a paste would, so the box's rules
     // (MaxLength, twin, clip) apply. False, and nothing changes, for a name that is no box.
     bool ApplyResult(const controls::FieldResult& result);
-    // The drag coefficient window (main_window_drag.cpp): what it opens with, and its
-    // results put into the boxes, followed by a calculate cycle through the exchange
-    // trigger.
+    // What the Use of the drag coefficient or the crank length window hands back: into the
+    // boxes, followed by one calculate cycle through the exchange trigger.
+    void ApplyResultsAndTrigger(std::span<const controls::FieldResult> results);
+    // What the drag coefficient window opens with (main_window_drag.cpp).
     calculators::drag::DragOpening DragOpening() const;
-    void UseDragResults(std::span<const controls::FieldResult> results);
 
     // ---- ride and calibration files ----------------------------------------------
     // The current ride file; lbl_file shows it.

@@ -4,6 +4,7 @@
 // folders.
 
 #include <filesystem>
+#include <optional>
 
 #include "help/help_topics.h"
 #include "storage/folders.h"
@@ -11,15 +12,17 @@
 
 namespace mainwindow {
 
+inline constexpr const char* kMainIniName = "vantrx.ini";
+
 struct ProgramPaths {
     storage::ProgramFolders folders;
 
     // Where the settings are written.
-    std::filesystem::path MainIni() const { return folders.settings / "vantrx.ini"; }
+    std::filesystem::path MainIni() const { return folders.settings / kMainIniName; }
     std::filesystem::path TurboIni() const { return folders.settings / "turbo.ini"; }
     // Where they are read: the settings folder's file, or while the user's own folder has
     // none yet, the one shipped in the program folder.
-    std::filesystem::path MainIniToRead() const { return ToRead("vantrx.ini"); }
+    std::filesystem::path MainIniToRead() const { return ToRead(kMainIniName); }
     std::filesystem::path TurboIniToRead() const { return ToRead("turbo.ini"); }
     // A companion window's own settings file, read and written as the main ones are.
     storage::SettingsFiles CompanionIni(const char* name) const {
@@ -44,5 +47,12 @@ private:
         return folders.program / name;
     }
 };
+
+// A settings file a window reads and writes (kMainIniName, or a window's own), or before
+// the program's folders are known, the file of that name in the working folder.
+inline storage::SettingsFiles SettingsFilesOf(const std::optional<ProgramPaths>& paths,
+                                              const char* name) {
+    return paths ? paths->CompanionIni(name) : storage::SettingsFiles{name, name};
+}
 
 }  // namespace mainwindow

@@ -181,6 +181,10 @@ TEST(HelpTopics, EachWindowOpensItsOwnPageAndAnyOtherTheContents) {
         {"mainwindow/about_box.ui", "frm_about", "about.html"},
         {"calculators/chill/chill_window.ui", "frm_chill", "chill.html"},
         {"calculators/drag/drag_coefficient_window.ui", "frmDragCoefficient", "drag.html"},
+        {"calculators/ideal/ideal_body_weight_window.ui", "frmIdealBodyWeight",
+         "ideal_weight.html"},
+        {"calculators/shoes/shoe_size_window.ui", "frmShoesize", "shoe_size.html"},
+        {"calculators/crank/crank_length_window.ui", "frmCrankLength", "crank_length.html"},
     };
     const HelpProject project;
     for (const auto& window : windows) {

@@ -249,12 +249,12 @@ TEST_F(Menus, ExitEndsTheRunAndWritesTheSettings) {
 TEST_F(Menus, EntriesOfWindowsStillToComeAreThereAndDoNothingYet) {
     Start();
     // "Load Cogwise Pro data" asks the gear calculator, and says so when it cannot: see
-    // the gear link's window tests. "Wind Chill Calculator" and "Estimate Drag Coefficient"
-    // open their windows: see those windows' tests.
+    // the gear link's window tests. "Wind Chill Calculator", "Estimate Drag Coefficient",
+    // "'Ideal' Body Weight", "Shoe Size Equivalents" and "Recommended Crank Length" open
+    // their windows: see those windows' tests.
     for (const char* name :
          {"mnu_tyretable", "mnu_ramp", "mnu_base_load", "mnu_o2_required", "mnu_altitude",
-          "mnu_bmi", "mnuBodyFatPercent", "mnuIdealBodyWeight", "mnu_protein",
-          "mnu_food_kcal", "mnu_shoesize", "mnuCrankLength"}) {
+          "mnu_bmi", "mnuBodyFatPercent", "mnu_protein", "mnu_food_kcal"}) {
         QAction* entry = Entry(name);
         EXPECT_TRUE(entry->isEnabled()) << name;
         entry->trigger();
