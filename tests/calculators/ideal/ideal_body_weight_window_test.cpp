@@ -34,6 +34,8 @@ protected:
         BuildWindow();
         window->Form_Load(paths, core::DecimalSeparatorChoice{'.', {}});
         window->show();
+        // The main window's own start-up messages (no default ride here) are not the window's.
+        feedback.Clear();
     }
     ~IdealWeightOpener() override { window->hide(); }
 

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -33,6 +34,8 @@ protected:
         BuildWindow();
         window->Form_Load(paths, core::DecimalSeparatorChoice{'.', {}});
         window->show();
+        // The main window's own start-up messages (no default ride here) are not the window's.
+        feedback.Clear();
     }
     ~ShoeSizeOpener() override { window->hide(); }
 
@@ -80,7 +83,9 @@ TEST_F(ShoeSizeOpener, OpensOnItsRowAndTheSpinControlMovesThroughTheTable) {
         auto* spin = dialog.findChild<spincontrol::ctlTolv_spin*>(QStringLiteral("Spin1"));
         ASSERT_NE(spin, nullptr);
         EXPECT_EQ(spin->size(), QSize(495 / 15, 1575 / 15));
-        QTest::mouseClick(spin, Qt::LeftButton, {}, QPoint(spin->width() / 2, 10));
+        const QPoint upperHalf(spin->width() / 2, spin->height() / 4);
+        QCursor::setPos(spin->mapToGlobal(upperHalf));  // the control checks where the pointer is
+        QTest::mouseClick(spin, Qt::LeftButton, {}, upperHalf);
         EXPECT_EQ(Caption(dialog, "lbl_sole_length"), "303");
         EXPECT_EQ(Caption(dialog, "lbl_frogs"), "45");
         QTest::keyClick(&dialog, Qt::Key_Escape);
@@ -90,7 +95,9 @@ TEST_F(ShoeSizeOpener, OpensOnItsRowAndTheSpinControlMovesThroughTheTable) {
     WhileOpen([](QDialog& dialog) {
         EXPECT_EQ(Caption(dialog, "lbl_sole_length"), "303");
         auto* spin = dialog.findChild<spincontrol::ctlTolv_spin*>(QStringLiteral("Spin1"));
-        QTest::mouseClick(spin, Qt::LeftButton, {}, QPoint(spin->width() / 2, spin->height() - 10));
+        const QPoint lowerHalf(spin->width() / 2, spin->height() * 3 / 4);
+        QCursor::setPos(spin->mapToGlobal(lowerHalf));
+        QTest::mouseClick(spin, Qt::LeftButton, {}, lowerHalf);
         EXPECT_EQ(Caption(dialog, "lbl_sole_length"), "299");
         QAction* exit = dialog.findChild<QAction*>(QStringLiteral("mnu_exit"));
         ASSERT_NE(exit, nullptr);
