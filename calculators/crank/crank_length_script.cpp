@@ -3,10 +3,12 @@
 namespace calculators::crank {
 
 CrankLengthScript::CrankLengthScript(const char& decimalSeparator, storage::SettingsFiles crankIni)
-    : model_(decimalSeparator, std::move(crankIni)), placement_(model_.Form_Load()) {}
+    : ScriptedForm(decimalSeparator, std::move(crankIni)) {
+    Load();
+}
 
 bool CrankLengthScript::Click(std::string_view name) {
-    if (closed_) {
+    if (isClosed()) {
         return false;
     }
     if (name == "cmd_calc") {
@@ -26,13 +28,6 @@ bool CrankLengthScript::Click(std::string_view name) {
         return true;
     }
     return false;
-}
-
-void CrankLengthScript::Close() {
-    if (!closed_) {
-        model_.Form_Unload(placement_);
-        closed_ = true;
-    }
 }
 
 std::vector<std::pair<std::string, std::string>> CrankLengthScript::OtherTexts() const {

@@ -10,31 +10,25 @@
 #include <vector>
 
 #include "calculators/crank/crank_length_model.h"
-#include "controls/scripted_window.h"
+#include "controls/scripted_form.h"
 
 namespace calculators::crank {
 
-class CrankLengthScript : public controls::ScriptedWindow {
+class CrankLengthScript : public controls::ScriptedForm<CrankLengthModel, storage::FormPlacement> {
 public:
     // crankIni is the window's own settings file, as for the window on the screen.
     CrankLengthScript(const char& decimalSeparator, storage::SettingsFiles crankIni);
 
-    controls::FormModelBase& Form() override { return model_; }
     // "cmd_calc", "cmdUse" (which closes the window when it has a length to hand back)
     // and "cmd_exit".
     bool Click(std::string_view name) override;
-    bool isClosed() const override { return closed_; }
-    void Close() override;
     // txt_crank_length after Use; the main window then recalculates.
     std::vector<controls::FieldResult> HandedBack() const override { return handedBack_; }
     // lblOutput's colour: "red" outside the range the rule holds for, "blue" within it.
     std::vector<std::pair<std::string, std::string>> OtherTexts() const override;
 
 private:
-    CrankLengthModel model_;
-    storage::FormPlacement placement_;
     std::vector<controls::FieldResult> handedBack_;
-    bool closed_ = false;
 };
 
 }  // namespace calculators::crank

@@ -6,10 +6,12 @@ namespace calculators::ideal {
 
 IdealBodyWeightScript::IdealBodyWeightScript(const char& decimalSeparator,
                                              storage::SettingsFiles mainIni)
-    : model_(decimalSeparator, std::move(mainIni)), placement_(model_.Form_Load()) {}
+    : ScriptedForm(decimalSeparator, std::move(mainIni)) {
+    Load();
+}
 
 bool IdealBodyWeightScript::Click(std::string_view name) {
-    if (closed_) {
+    if (isClosed()) {
         return false;
     }
     if (name == "cmd_calc") {
@@ -21,13 +23,6 @@ bool IdealBodyWeightScript::Click(std::string_view name) {
         return true;
     }
     return false;
-}
-
-void IdealBodyWeightScript::Close() {
-    if (!closed_) {
-        model_.Form_Unload(placement_);
-        closed_ = true;
-    }
 }
 
 }  // namespace calculators::ideal

@@ -7,25 +7,18 @@
 #include <string_view>
 
 #include "calculators/ideal/ideal_body_weight_model.h"
-#include "controls/scripted_window.h"
+#include "controls/scripted_form.h"
 
 namespace calculators::ideal {
 
-class IdealBodyWeightScript : public controls::ScriptedWindow {
+class IdealBodyWeightScript
+    : public controls::ScriptedForm<IdealBodyWeightModel, storage::FormPlacement> {
 public:
     // mainIni is the main settings file, as for the window on the screen.
     IdealBodyWeightScript(const char& decimalSeparator, storage::SettingsFiles mainIni);
 
-    controls::FormModelBase& Form() override { return model_; }
     // "cmd_calc" and "cmd_exit".
     bool Click(std::string_view name) override;
-    bool isClosed() const override { return closed_; }
-    void Close() override;
-
-private:
-    IdealBodyWeightModel model_;
-    storage::FormPlacement placement_;
-    bool closed_ = false;
 };
 
 }  // namespace calculators::ideal

@@ -5,10 +5,12 @@
 namespace calculators::shoes {
 
 ShoeSizeScript::ShoeSizeScript(const char& decimalSeparator, storage::SettingsFiles shoesIni)
-    : model_(decimalSeparator, std::move(shoesIni)), placement_(model_.Form_Load()) {}
+    : ScriptedForm(decimalSeparator, std::move(shoesIni)) {
+    Load();
+}
 
 bool ShoeSizeScript::Click(std::string_view name) {
-    if (closed_) {
+    if (isClosed()) {
         return false;
     }
     if (name == "Spin1_SpinUP") {
@@ -24,13 +26,6 @@ bool ShoeSizeScript::Click(std::string_view name) {
         return true;
     }
     return false;
-}
-
-void ShoeSizeScript::Close() {
-    if (!closed_) {
-        model_.Form_Unload(placement_);
-        closed_ = true;
-    }
 }
 
 }  // namespace calculators::shoes

@@ -7,26 +7,18 @@
 #include <string_view>
 
 #include "calculators/shoes/shoe_size_model.h"
-#include "controls/scripted_window.h"
+#include "controls/scripted_form.h"
 
 namespace calculators::shoes {
 
-class ShoeSizeScript : public controls::ScriptedWindow {
+class ShoeSizeScript : public controls::ScriptedForm<ShoeSizeModel, storage::FormPlacement> {
 public:
     // shoesIni is the window's own settings file, as for the window on the screen.
     ShoeSizeScript(const char& decimalSeparator, storage::SettingsFiles shoesIni);
 
-    controls::FormModelBase& Form() override { return model_; }
     // "Spin1_SpinUP" and "Spin1_SpinDOWN" (the spin control's halves), and the menu
     // entry "mnu_exit".
     bool Click(std::string_view name) override;
-    bool isClosed() const override { return closed_; }
-    void Close() override;
-
-private:
-    ShoeSizeModel model_;
-    storage::FormPlacement placement_;
-    bool closed_ = false;
 };
 
 }  // namespace calculators::shoes

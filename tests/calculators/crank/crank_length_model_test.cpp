@@ -16,21 +16,13 @@
 #include "core/app_state.h"
 #include "mainwindow/main_window_model.h"
 #include "storage/ini_file.h"
+#include "support/model_events.h"
 #include "tests/storage/temp_folder.h"
 
 namespace calculators::crank {
 namespace {
 
-using controls::UiEvent;
 using Field = CrankField;
-
-int Beeps(const controls::UiEvents& events) {
-    int beeps = 0;
-    for (const UiEvent& event : events) {
-        beeps += event.kind == UiEvent::Kind::Beep ? 1 : 0;
-    }
-    return beeps;
-}
 
 class CrankLength : public ::testing::TestWithParam<char> {
 protected:
@@ -123,7 +115,7 @@ TEST_P(CrankLength, StepsStopShortOfTheirLimitsAndCalculate) {
             model->StepDown(c.field);
         }
         EXPECT_EQ(Text(c.field), N(c.to != nullptr ? c.to : c.from)) << c.from;
-        EXPECT_EQ(Beeps(model->TakeEvents()), c.to != nullptr ? 0 : 1) << c.from;
+        EXPECT_EQ(testsupport::BeepsIn(model->TakeEvents()), c.to != nullptr ? 0 : 1) << c.from;
     }
     Open();
     model->StepUp(Field::txtInch);
@@ -135,12 +127,12 @@ TEST_P(CrankLength, UseHandsTheShownLengthBackOnlyWhenThereIsOne) {
     Open();
     EXPECT_EQ(model->cmdUse_Click(),
               (std::vector<controls::FieldResult>{{"txt_crank_length", "170"}}));
-    EXPECT_EQ(Beeps(model->TakeEvents()), 0);
+    EXPECT_EQ(testsupport::BeepsIn(model->TakeEvents()), 0);
     // A length of nothing or less is no crank: a beep, and the window stays.
     model->Paste(Field::txtCm, "-60");
     EXPECT_EQ(model->lblOutput.caption, Output("-10mm (-0.4inch)"));
     EXPECT_TRUE(model->cmdUse_Click().empty());
-    EXPECT_EQ(Beeps(model->TakeEvents()), 1);
+    EXPECT_EQ(testsupport::BeepsIn(model->TakeEvents()), 1);
 }
 
 TEST_P(CrankLength, TheMeasurementAndPlaceAreKeptInItsOwnFile) {
