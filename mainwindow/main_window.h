@@ -156,6 +156,16 @@ public:
     // The drag coefficient window, modal, from cmd_Drag and the Tools menu; what its Use
     // hands back goes into the boxes and the window recalculates.
     void OpenDragCoefficient();
+    // ---- body calculators (main_window_body_views.cpp) ----------------------------
+    // The oxygen requirement window, modal at its remembered place, opened with the last
+    // cycle's pedal power and cadence; it hands nothing back.
+    void OpenOxygen();
+    // The resting energy window, loaded first and shown modal centred over this window;
+    // what its Use hands back goes into the base load, and the window recalculates however
+    // it closed.
+    void OpenRestingEnergy();
+    // The body fat window, modal at its remembered place; it hands nothing back.
+    void OpenBodyFat();
     // ---- the rider's fit (main_window_rider_fit_views.cpp) ------------------------
     // The ideal body weight window, modal, from the Tools menu; it hands nothing back.
     void OpenIdealBodyWeight();
@@ -208,6 +218,7 @@ private:
     void BuildMenus();
     void ConnectMenus();
     void ConnectCompanions();
+    void ConnectBodyCalculators();
     QAction* MenuAction(std::string_view name) const;
     void BindClickables();
     void BindButtons();

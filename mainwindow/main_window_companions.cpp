@@ -33,6 +33,7 @@ void MainWindow::ConnectCompanions() {
             ui->cmdChill->setText(QString());
         }
     });
+    ConnectBodyCalculators();
 }
 
 // With a turbo trainer the wind is the one typed in; on the road it is the apparent wind.

@@ -567,6 +567,13 @@ bool MainWindowModel::ApplyResult(const controls::FieldResult& result) {
     return true;
 }
 
+void MainWindowModel::ApplyResultsThenCalculate(std::span<const controls::FieldResult> results) {
+    for (const controls::FieldResult& result : results) {
+        ApplyResult(result);
+    }
+    cmd_calc_Click();
+}
+
 void MainWindowModel::ApplyResultsAndTrigger(std::span<const controls::FieldResult> results) {
     for (const controls::FieldResult& result : results) {
         ApplyResult(result);

@@ -239,6 +239,10 @@ public:
     // A companion window's result goes into its box as a paste would, so the box's rules
     // (MaxLength, twin, clip) apply. False, and nothing changes, for a name that is no box.
     bool ApplyResult(const controls::FieldResult& result);
+    // A window the main window recalculates after however it closes (the resting energy
+    // window): what it handed back, if anything, goes into the boxes, then one calculate
+    // cycle runs.
+    void ApplyResultsThenCalculate(std::span<const controls::FieldResult> results);
     // What the Use of the drag coefficient or the crank length window hands back: into the
     // boxes, followed by one calculate cycle through the exchange trigger.
     void ApplyResultsAndTrigger(std::span<const controls::FieldResult> results);

@@ -7,7 +7,7 @@
 
 #include "core/number_text.h"
 #include "core/units.h"
-#include "storage/setting_bindings.h"
+#include "storage/stored_values.h"
 
 namespace calculators::ideal {
 
@@ -17,16 +17,19 @@ using Field = IdealWeightField;
 using controls::SpinStep;
 using Twin = controls::TwinRule<IdealWeightField>;
 
-constexpr std::string_view kRiderSection = "Rider";
 constexpr std::string_view kPlaceSection = "frmIdealBodyWeight";
 constexpr std::string_view kDefaultPlaceTwips = "100";
 constexpr double kWholeBody = 100.0;
 
-// The rider's profile as the window keeps it, in the order it is read.
-constexpr std::array<storage::SettingBinding, 3> kRiderSettings{{
-    {"kg", "txt_kg", storage::StoredForm::DottedText, "65"},
-    {"CurrentFatPercent", "txtCurrentBodyFatPercent", storage::StoredForm::DottedText, "12"},
-    {"TargetFatPercent", "txtDesiredBodyFatPercent", storage::StoredForm::DottedText, "12"},
+// The boxes the rider's profile fills, in the order they are read.
+struct ProfileBox {
+    common::RiderSetting setting;
+    Field field;
+};
+constexpr std::array<ProfileBox, 3> kProfileBoxes{{
+    {common::kRiderWeightKg, Field::txt_kg},
+    {common::kRiderCurrentFatPercent, Field::txtCurrentBodyFatPercent},
+    {common::kRiderTargetFatPercent, Field::txtDesiredBodyFatPercent},
 }};
 
 bool IsPercentOfABody(float percent) {
@@ -48,7 +51,7 @@ std::optional<double> IdealBodyWeightLbs(float weightLbs, float currentFatPercen
 
 IdealBodyWeightModel::IdealBodyWeightModel(const char& decimalSeparator,
                                            storage::SettingsFiles mainIni)
-    : FormModel(decimalSeparator), mainIni_(std::move(mainIni)) {}
+    : FormModel(decimalSeparator), mainIni_(mainIni), rider_(std::move(mainIni)) {}
 
 std::span<const IdealWeightRow> IdealBodyWeightModel::Rows() {
     using M = IdealBodyWeightModel;
@@ -101,12 +104,8 @@ std::vector<controls::NamedLabel> IdealBodyWeightModel::NamedLabels() const {
 }
 
 storage::FormPlacement IdealBodyWeightModel::Form_Load() {
-    const storage::StoredTexts stored =
-        storage::ReadSettings(mainIni_.toRead, kRiderSection, kRiderSettings);
-    for (const storage::SettingBinding& setting : kRiderSettings) {
-        const std::string& text = stored.find(setting.field)->second;
-        Assign(*FindField(setting.field),
-               core::NumberToText(core::nfnCleanDecimalString(text), DecimalSeparator()));
+    for (const ProfileBox& box : kProfileBoxes) {
+        Assign(box.field, core::NumberToText(rider_.Number(box.setting), DecimalSeparator()));
     }
     const storage::FormPlacement placement = storage::ReadFormPlacement(
         mainIni_.toRead, kPlaceSection, "Top", "Left", kDefaultPlaceTwips, kDefaultPlaceTwips);
@@ -115,9 +114,9 @@ storage::FormPlacement IdealBodyWeightModel::Form_Load() {
 }
 
 void IdealBodyWeightModel::Form_Unload(const storage::FormPlacement& placement) {
-    storage::WriteSettings(mainIni_.toWrite, kRiderSection, kRiderSettings,
-                           {[this](std::string_view field) { return Text(*FindField(field)); },
-                            [](std::string_view) { return false; }, DecimalSeparator()});
+    for (const ProfileBox& box : kProfileBoxes) {
+        rider_.Write(box.setting, storage::Dotted(Text(box.field), DecimalSeparator()));
+    }
     storage::WriteFormPlacement(mainIni_.toWrite, kPlaceSection, "Top", "Left", placement);
 }
 

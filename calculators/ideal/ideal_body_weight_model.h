@@ -10,6 +10,7 @@
 #include <span>
 #include <vector>
 
+#include "calculators/common/rider_profile.h"
 #include "controls/form_elements.h"
 #include "controls/form_model.h"
 #include "storage/form_placement.h"
@@ -51,6 +52,7 @@ private:
     void WeightChanged();
 
     storage::SettingsFiles mainIni_;
+    common::RiderProfile rider_;
 };
 
 }  // namespace calculators::ideal

@@ -13,7 +13,7 @@
 
 #include "graph/graph_settings_file.h"
 #include "storage/ini_file.h"
-#include "support/model_events.h"
+#include "support/beeps.h"
 #include "tests/graph/recording_graph.h"
 #include "tests/storage/temp_folder.h"
 
@@ -321,7 +321,7 @@ TEST_F(GraphOptions, SpinStepsAndArrowKeysStopShortOfTheirLimits) {
             const std::string name(GraphOptionsModel::FieldName(c.field));
             EXPECT_EQ(Text(c.field), c.after) << name << " " << c.start << " " << separator;
             const bool refused = std::string(c.start) == c.after;
-            EXPECT_EQ(testsupport::BeepsIn(model->TakeEvents()), refused ? 1 : 0)
+            EXPECT_EQ(testsupport::Beeps(model->TakeEvents()), refused ? 1 : 0)
                 << name << " " << c.start;
             EXPECT_EQ(graph.redrawnWith.size(), refused ? 0u : 1u) << name << " " << c.start;
         }

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "storage/ini_file.h"
-#include "support/model_events.h"
+#include "support/beeps.h"
 #include "tests/storage/temp_folder.h"
 
 namespace calculators::chill {
@@ -164,7 +164,7 @@ TEST_F(Chill, SpinStepsStopShortOfTheirLimits) {
         model->TakeEvents();
         c.up ? model->StepUp(c.field) : model->StepDown(c.field);
         EXPECT_EQ(Text(c.field), c.after) << ChillModel::FieldName(c.field) << " " << c.start;
-        EXPECT_EQ(testsupport::BeepsIn(model->TakeEvents()), c.beeps)
+        EXPECT_EQ(testsupport::Beeps(model->TakeEvents()), c.beeps)
             << ChillModel::FieldName(c.field) << " " << c.start;
     }
     Open();
@@ -187,7 +187,7 @@ TEST_F(Chill, SkinTemperatureOutsideThirtyToThirtySixIsColouredWithABeep) {
         Open();
         Type(Field::txtSkinCentigrade, c.skin);
         EXPECT_EQ(model->SkinTextColour(), c.colour) << c.skin;
-        EXPECT_EQ(testsupport::BeepsIn(model->TakeEvents()), c.beeps) << c.skin;
+        EXPECT_EQ(testsupport::Beeps(model->TakeEvents()), c.beeps) << c.skin;
     }
 }
 
@@ -209,14 +209,14 @@ TEST_F(Chill, EachUnitChangeCalculatesOnceAndOnlyForANumber) {
         Type(Field::txtSkinCentigrade, "37");
         model->TakeEvents();
         Type(c.field, c.text);
-        EXPECT_EQ(testsupport::BeepsIn(model->TakeEvents()), c.calculations)
+        EXPECT_EQ(testsupport::Beeps(model->TakeEvents()), c.calculations)
             << ChillModel::FieldName(c.field) << " " << c.text;
     }
     Open();
     Type(Field::txtSkinCentigrade, "37");
     model->TakeEvents();
     model->StepUp(Field::txt_mph);
-    EXPECT_EQ(testsupport::BeepsIn(model->TakeEvents()), 1);
+    EXPECT_EQ(testsupport::Beeps(model->TakeEvents()), 1);
 }
 
 }  // namespace

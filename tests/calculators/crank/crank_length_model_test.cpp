@@ -16,7 +16,7 @@
 #include "core/app_state.h"
 #include "mainwindow/main_window_model.h"
 #include "storage/ini_file.h"
-#include "support/model_events.h"
+#include "support/beeps.h"
 #include "tests/storage/temp_folder.h"
 
 namespace calculators::crank {
@@ -115,7 +115,7 @@ TEST_P(CrankLength, StepsStopShortOfTheirLimitsAndCalculate) {
             model->StepDown(c.field);
         }
         EXPECT_EQ(Text(c.field), N(c.to != nullptr ? c.to : c.from)) << c.from;
-        EXPECT_EQ(testsupport::BeepsIn(model->TakeEvents()), c.to != nullptr ? 0 : 1) << c.from;
+        EXPECT_EQ(testsupport::Beeps(model->TakeEvents()), c.to != nullptr ? 0 : 1) << c.from;
     }
     Open();
     model->StepUp(Field::txtInch);
@@ -127,12 +127,12 @@ TEST_P(CrankLength, UseHandsTheShownLengthBackOnlyWhenThereIsOne) {
     Open();
     EXPECT_EQ(model->cmdUse_Click(),
               (std::vector<controls::FieldResult>{{"txt_crank_length", "170"}}));
-    EXPECT_EQ(testsupport::BeepsIn(model->TakeEvents()), 0);
+    EXPECT_EQ(testsupport::Beeps(model->TakeEvents()), 0);
     // A length of nothing or less is no crank: a beep, and the window stays.
     model->Paste(Field::txtCm, "-60");
     EXPECT_EQ(model->lblOutput.caption, Output("-10mm (-0.4inch)"));
     EXPECT_TRUE(model->cmdUse_Click().empty());
-    EXPECT_EQ(testsupport::BeepsIn(model->TakeEvents()), 1);
+    EXPECT_EQ(testsupport::Beeps(model->TakeEvents()), 1);
 }
 
 TEST_P(CrankLength, TheMeasurementAndPlaceAreKeptInItsOwnFile) {

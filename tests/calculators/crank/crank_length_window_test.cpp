@@ -7,21 +7,19 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 
 #include "core/decimal_separator.h"
 #include "mainwindow/program_paths.h"
 #include "storage/ini_file.h"
 #include "support/main_window_parts.h"
+#include "support/while_modal.h"
 
 namespace calculators::crank {
 namespace {
@@ -39,29 +37,10 @@ protected:
     }
     ~CrankOpener() override { window->hide(); }
 
-    // Runs check on the modal window the action opens, then presses the button closer.
-    void WhileOpen(const std::function<void()>& open, const std::function<void(QDialog&)>& check,
-                   const char* closer) {
-        bool seen = false;
-        QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<CrankLengthWindow*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            seen = true;
-            check(*dialog);
-            Find<QPushButton>(*dialog, closer)->click();
-        });
-        open();
-        EXPECT_TRUE(seen);
-        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    }
-    template <class Widget>
-    static Widget* Find(QDialog& dialog, const char* name) {
-        auto* widget = dialog.findChild<Widget*>(QLatin1String(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
     static QColor OutputColour(QDialog& dialog) {
-        return Find<QLabel>(dialog, "lblOutput")->palette().color(QPalette::WindowText);
+        return testsupport::Child<QLabel>(dialog, "lblOutput")
+            ->palette()
+            .color(QPalette::WindowText);
     }
 
     QTemporaryDir folder_;
@@ -71,31 +50,33 @@ protected:
 TEST_F(CrankOpener, TheButtonOpensItAndUseHandsTheLengthToTheMainWindow) {
     EXPECT_EQ(Named<QPushButton>("cmdCrankLength")->text(), "Crank Length");
     const QString forceBefore = Named<QLabel>("lbl_thrust_kg")->text();
-    WhileOpen([this] { Named<QPushButton>("cmdCrankLength")->click(); },
-              [](QDialog& dialog) {
-                  EXPECT_EQ(dialog.windowTitle(), "Crank Length Calculator");
-                  EXPECT_EQ(Find<QLabel>(dialog, "Label1")->text(), "Inside Leg Measurement = ");
-                  EXPECT_EQ(Find<QPushButton>(dialog, "cmdUse")->text(), "Use");
-                  EXPECT_TRUE(Find<QPushButton>(dialog, "cmd_calc")->isDefault());
-                  EXPECT_EQ(Find<QLineEdit>(dialog, "txtInch")->text(), "33");
-                  EXPECT_EQ(Find<QLineEdit>(dialog, "txtCm")->text(), "83.8");
-                  EXPECT_EQ(Find<QLabel>(dialog, "lblOutput")->text(),
-                            "Recommended crank length = 170mm (6.7inch).");
-                  EXPECT_EQ(OutputColour(dialog), QColor(0, 0, 255));
-                  EXPECT_EQ(dialog.pos(), QPoint(0, 0));
-                  if (const char* shot = std::getenv("VANTRX_CRANK_SHOT")) {
-                      dialog.grab().save(QString::fromLocal8Bit(shot));
-                  }
-                  QLineEdit* cm = Find<QLineEdit>(dialog, "txtCm");
-                  cm->setFocus();
-                  cm->selectAll();
-                  QTest::keyClicks(cm, "100");
-                  EXPECT_EQ(Find<QLineEdit>(dialog, "txtInch")->text(), "39.4");
-                  EXPECT_EQ(Find<QLabel>(dialog, "lblOutput")->text(),
-                            "Recommended crank length = 190mm (7.5inch).");
-                  EXPECT_EQ(OutputColour(dialog), QColor(255, 0, 0));
-              },
-              "cmdUse");
+    testsupport::WhileModal<CrankLengthWindow>(
+        [this] { Named<QPushButton>("cmdCrankLength")->click(); },
+        [](QDialog& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), "Crank Length Calculator");
+            EXPECT_EQ(testsupport::Child<QLabel>(dialog, "Label1")->text(),
+                      "Inside Leg Measurement = ");
+            EXPECT_EQ(testsupport::Child<QPushButton>(dialog, "cmdUse")->text(), "Use");
+            EXPECT_TRUE(testsupport::Child<QPushButton>(dialog, "cmd_calc")->isDefault());
+            EXPECT_EQ(testsupport::Child<QLineEdit>(dialog, "txtInch")->text(), "33");
+            EXPECT_EQ(testsupport::Child<QLineEdit>(dialog, "txtCm")->text(), "83.8");
+            EXPECT_EQ(testsupport::Child<QLabel>(dialog, "lblOutput")->text(),
+                      "Recommended crank length = 170mm (6.7inch).");
+            EXPECT_EQ(OutputColour(dialog), QColor(0, 0, 255));
+            EXPECT_EQ(dialog.pos(), QPoint(0, 0));
+            if (const char* shot = std::getenv("VANTRX_CRANK_SHOT")) {
+                dialog.grab().save(QString::fromLocal8Bit(shot));
+            }
+            QLineEdit* cm = testsupport::Child<QLineEdit>(dialog, "txtCm");
+            cm->setFocus();
+            cm->selectAll();
+            QTest::keyClicks(cm, "100");
+            EXPECT_EQ(testsupport::Child<QLineEdit>(dialog, "txtInch")->text(), "39.4");
+            EXPECT_EQ(testsupport::Child<QLabel>(dialog, "lblOutput")->text(),
+                      "Recommended crank length = 190mm (7.5inch).");
+            EXPECT_EQ(OutputColour(dialog), QColor(255, 0, 0));
+        },
+        "cmdUse");
     EXPECT_EQ(Named<QLineEdit>("txt_crank_length")->text(), "190");
     EXPECT_EQ(model.dde_trigger.caption, "0");
     EXPECT_NE(Named<QLabel>("lbl_thrust_kg")->text(), forceBefore);
@@ -104,17 +85,18 @@ TEST_F(CrankOpener, TheButtonOpensItAndUseHandsTheLengthToTheMainWindow) {
 }
 
 TEST_F(CrankOpener, TheToolsEntryOpensItAndExitLeavesTheMainWindowAlone) {
-    WhileOpen([this] { Named<QAction>("mnuCrankLength")->trigger(); },
-              [](QDialog& dialog) {
-                  QLineEdit* inch = Find<QLineEdit>(dialog, "txtInch");
-                  inch->setFocus();
-                  QTest::keyClick(inch, Qt::Key_Down);
-                  EXPECT_EQ(inch->text(), "32");
-                  EXPECT_EQ(Find<QLineEdit>(dialog, "txtCm")->text(), "81.3");
-                  EXPECT_EQ(Find<QLabel>(dialog, "lblOutput")->text(),
-                            "Recommended crank length = 167mm (6.6inch).");
-              },
-              "cmd_exit");
+    testsupport::WhileModal<CrankLengthWindow>(
+        [this] { Named<QAction>("mnuCrankLength")->trigger(); },
+        [](QDialog& dialog) {
+            QLineEdit* inch = testsupport::Child<QLineEdit>(dialog, "txtInch");
+            inch->setFocus();
+            QTest::keyClick(inch, Qt::Key_Down);
+            EXPECT_EQ(inch->text(), "32");
+            EXPECT_EQ(testsupport::Child<QLineEdit>(dialog, "txtCm")->text(), "81.3");
+            EXPECT_EQ(testsupport::Child<QLabel>(dialog, "lblOutput")->text(),
+                      "Recommended crank length = 167mm (6.6inch).");
+        },
+        "cmd_exit");
     EXPECT_EQ(Named<QLineEdit>("txt_crank_length")->text(), "170");
     EXPECT_EQ(storage::ReadIniString("leg", "inch", "", paths.folders.settings / "crank.ini"),
               "32");

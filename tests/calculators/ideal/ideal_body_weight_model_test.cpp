@@ -13,7 +13,7 @@
 
 #include "calculators/ideal/ideal_body_weight_script.h"
 #include "storage/ini_file.h"
-#include "support/model_events.h"
+#include "support/beeps.h"
 #include "tests/storage/temp_folder.h"
 
 namespace calculators::ideal {
@@ -112,7 +112,7 @@ TEST_P(IdealWeight, WithoutAWeightToBeItShowsErrorWithoutABeep) {
         Type(Field::txt_lbs, N(c.lbs));
         model->cmd_calc_Click();
         EXPECT_EQ(Result(), "ERROR!") << c.lbs << " " << c.current << " " << c.desired;
-        EXPECT_EQ(testsupport::BeepsIn(model->TakeEvents()), 0);
+        EXPECT_EQ(testsupport::Beeps(model->TakeEvents()), 0);
     }
     // The window goes on working: a sound set of values is worked out again.
     Type(Field::txtDesiredBodyFatPercent, "99");
@@ -188,7 +188,7 @@ TEST_P(IdealWeight, StepsStopShortOfTheirLimits) {
             model->StepDown(c.field);
         }
         EXPECT_EQ(Text(c.field), N(c.to != nullptr ? c.to : c.from)) << c.from;
-        EXPECT_EQ(testsupport::BeepsIn(model->TakeEvents()), c.to != nullptr ? 0 : 1) << c.from;
+        EXPECT_EQ(testsupport::Beeps(model->TakeEvents()), c.to != nullptr ? 0 : 1) << c.from;
     }
 }
 

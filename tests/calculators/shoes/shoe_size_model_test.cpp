@@ -12,7 +12,7 @@
 
 #include "calculators/shoes/shoe_size_script.h"
 #include "storage/ini_file.h"
-#include "support/model_events.h"
+#include "support/beeps.h"
 #include "tests/storage/temp_folder.h"
 
 namespace calculators::shoes {
@@ -81,16 +81,16 @@ TEST_F(ShoeSize, WithoutItsFileItOpensOnRowEighteenAtItsDefaultPlace) {
 TEST_F(ShoeSize, AStepBeyondEitherEndBeepsAndKeepsTheRow) {
     OpenOnRow(22);
     model->Spin1_SpinUP();
-    EXPECT_EQ(testsupport::BeepsIn(model->TakeEvents()), 1);
+    EXPECT_EQ(testsupport::Beeps(model->TakeEvents()), 1);
     EXPECT_EQ(model->RowIndex(), 22);
     EXPECT_EQ(Shown(), "317 | 47 | 12 | 13 | 13½");
     model->Spin1_SpinDOWN();
-    EXPECT_EQ(testsupport::BeepsIn(model->TakeEvents()), 0);
+    EXPECT_EQ(testsupport::Beeps(model->TakeEvents()), 0);
     EXPECT_EQ(model->RowIndex(), 21);
 
     OpenOnRow(0);
     model->Spin1_SpinDOWN();
-    EXPECT_EQ(testsupport::BeepsIn(model->TakeEvents()), 1);
+    EXPECT_EQ(testsupport::Beeps(model->TakeEvents()), 1);
     EXPECT_EQ(Shown(), "223 | 33 | 1 | 2 | 2½");
 }
 

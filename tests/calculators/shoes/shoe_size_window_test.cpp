@@ -22,6 +22,7 @@
 #include "spincontrol/ctl_tolv_spin.h"
 #include "storage/ini_file.h"
 #include "support/main_window_parts.h"
+#include "support/while_modal.h"
 
 namespace calculators::shoes {
 namespace {
@@ -53,8 +54,7 @@ protected:
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     }
     static QString Caption(QDialog& dialog, const char* name) {
-        auto* label = dialog.findChild<QLabel*>(QLatin1String(name));
-        EXPECT_NE(label, nullptr) << name;
+        const QLabel* label = testsupport::Child<QLabel>(dialog, name);
         return label != nullptr ? label->text() : QString();
     }
     std::string StoredIndex() const {
