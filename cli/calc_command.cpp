@@ -1,16 +1,20 @@
 #include "cli/calc_command.h"
 
-#include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <ostream>
 
 #include "cli/calc_csv.h"
 #include "cli/calc_json.h"
 #include "cli/calc_options.h"
+#include "cli/event_log.h"
+#include "cli/window_report.h"
+#include "cli/window_run.h"
 #include "core/app_state.h"
 #include "mainwindow/main_window_model.h"
 #include "mainwindow/main_window_report.h"
 #include "mainwindow/program_paths.h"
+#include "storage/folders.h"
 
 namespace cli {
 
@@ -19,18 +23,19 @@ namespace {
 using mainwindow::Field;
 using mainwindow::MainWindowModel;
 
-// The window of one run, and what it showed: each message once, in the order first shown
-// (every press repeats a validation message), and every beep.
+// The main window of one run and what it showed: each message once, in the order first
+// shown (every press repeats a validation message), and every beep.
 class CalcRun {
 public:
-    CalcRun(MainWindowModel& model, std::ostream& err) : model_(model), err_(err) {}
+    CalcRun(MainWindowModel& model, EventLog& events, std::ostream& err)
+        : model_(model), events_(events), err_(err) {}
 
     // A ride file read whole becomes the one lbl_file names; a failure keeps the boxes.
     void LoadRide(const std::string& path) {
         if (model_.ReadRideFile(path)) {
             model_.SetRideFilePath(path);
         }
-        TakeEvents(Report::FileFailures);
+        TakeEvents(EventLog::Report::FileFailures);
     }
 
     // Applies one option; false when it must end the run (--strict and a box that did not
@@ -40,7 +45,7 @@ public:
         switch (option.kind) {
             case Kind::Set: {
                 const controls::EntryOutcome entry = model_.EnterText(option.field, option.text);
-                TakeEvents(Report::None);
+                TakeEvents();
                 if (entry.isChanged()) {
                     err_ << "vantrx-calc: warning: " << MainWindowModel::FieldName(option.field)
                          << " was given " << QuotedText(entry.given) << " and keeps "
@@ -69,44 +74,32 @@ public:
                 return true;
             case Kind::Calibration:
                 model_.LoadTurboCalibration(option.text, MainWindowModel::Report::Shown);
-                TakeEvents(Report::FileFailures);
+                TakeEvents(EventLog::Report::FileFailures);
                 return true;
         }
-        TakeEvents(Report::None);
+        TakeEvents();
         return true;
     }
 
-    void TakeEvents() { TakeEvents(Report::None); }
-    bool hasFileFailed() const { return fileFailed_; }
-    const std::vector<std::string>& Messages() const { return messages_; }
-    int Beeps() const { return beeps_; }
-
-private:
-    // A file's failure also goes to standard error, and the exit status tells it.
-    enum class Report { None, FileFailures };
-
-    void TakeEvents(Report report) {
-        for (const controls::UiEvent& event : model_.TakeEvents()) {
-            if (event.kind == controls::UiEvent::Kind::Beep) {
-                ++beeps_;
-            } else if (event.kind == controls::UiEvent::Kind::Message) {
-                if (report == Report::FileFailures) {
-                    fileFailed_ = true;
-                    err_ << "vantrx-calc: " << event.text << "\n";
-                }
-                if (std::find(messages_.begin(), messages_.end(), event.text) == messages_.end()) {
-                    messages_.push_back(event.text);
-                }
-            }
-        }
+    void TakeEvents(EventLog::Report report = EventLog::Report::None) {
+        events_.Take(model_, EventLog::Repeats::Once, report);
     }
 
+private:
     MainWindowModel& model_;
+    EventLog& events_;
     std::ostream& err_;
-    std::vector<std::string> messages_;
-    int beeps_ = 0;
-    bool fileFailed_ = false;
 };
+
+// The folders of --settings DIR: DIR is the program's folder, and its settings are read
+// and written there.
+std::optional<mainwindow::ProgramPaths> SettingsPaths(const CalcOptions& options) {
+    if (!options.settingsFolder) {
+        return std::nullopt;
+    }
+    return mainwindow::ProgramPaths{
+        storage::ResolveProgramFolders(*options.settingsFolder, *options.settingsFolder)};
+}
 
 }  // namespace
 
@@ -124,7 +117,8 @@ int RunCalcCommand(const std::vector<std::string>& args, const std::string& prog
     // A first start has no remembered settings: every box takes its first-start value, and
     // lbl_file names no file until one is read whole.
     model.ApplyStartValues({});
-    CalcRun run(model, err);
+    EventLog events(err);
+    CalcRun run(model, events, err);
     if (options.readDefaultRide && !programFolder.empty()) {
         const mainwindow::ProgramPaths paths{{programFolder, {}, programFolder}};
         std::error_code error;
@@ -148,19 +142,31 @@ int RunCalcCommand(const std::vector<std::string>& args, const std::string& prog
     }
     run.TakeEvents();
 
-    if (options.graph) {
+    if (options.window) {
+        WindowRun window(*options.window, model, SettingsPaths(options), events, err);
+        const int status = window.Run(options.strict ? Strictness::Strict : Strictness::Warn);
+        if (status != kExitSuccess) {
+            return status;
+        }
+        if (options.json) {
+            WriteWindowJson(window.Window(), model, events.Messages(), events.Beeps(), out);
+        } else {
+            out << WindowReportText(window.Window(), window.Name(), model, window.HandedBack(),
+                                    events.Messages(), events.Beeps());
+        }
+    } else if (options.graph) {
         app.Graph = options.graphSettings;
         WriteGraphCsv(model.PowerGraphNow(), out);
     } else if (options.json) {
-        WriteJson(model, run.Messages(), run.Beeps(), out);
+        WriteJson(model, events.Messages(), events.Beeps(), out);
     } else {
-        out << mainwindow::ReportText(model, run.Messages());
+        out << mainwindow::ReportText(model, events.Messages());
     }
     const auto& error = model.LastValidationError();
     if (error) {
         err << error->message << "\n";
     }
-    if (run.hasFileFailed()) {
+    if (events.hasFileFailed()) {
         return kExitFile;
     }
     return error ? kExitValidation : kExitSuccess;

@@ -27,10 +27,9 @@ Json Number(double value) {
     return value;
 }
 
-}  // namespace
-
-void WriteJson(const mainwindow::MainWindowModel& model, const std::vector<std::string>& messages,
-               int beeps, std::ostream& out) {
+// Every box and label of the main window, the program-wide values its cycle leaves and the
+// validation error.
+Json MainWindowObject(const mainwindow::MainWindowModel& model) {
     Json document = Json::object();
     for (const mainwindow::Field field : mainwindow::MainWindowModel::AllFields()) {
         document[std::string(mainwindow::MainWindowModel::FieldName(field))] =
@@ -55,6 +54,36 @@ void WriteJson(const mainwindow::MainWindowModel& model, const std::vector<std::
     } else {
         document["error"] = nullptr;
     }
+    return document;
+}
+
+}  // namespace
+
+void WriteJson(const mainwindow::MainWindowModel& model, const std::vector<std::string>& messages,
+               int beeps, std::ostream& out) {
+    Json document = MainWindowObject(model);
+    document["messages"] = messages;
+    document["beeps"] = beeps;
+    out << Dump(document, 2) << "\n";
+}
+
+void WriteWindowJson(controls::ScriptedWindow& window, const mainwindow::MainWindowModel& main,
+                     const std::vector<std::string>& messages, int beeps, std::ostream& out) {
+    Json document = Json::object();
+    const controls::FormModelBase& form = window.Form();
+    for (std::size_t i = 0; i < form.FieldCount(); ++i) {
+        document[std::string(form.FieldNameAt(i))] = form.BoxAt(i).text;
+    }
+    for (const auto& [name, label] : form.NamedLabels()) {
+        document[std::string(name)] = label->caption;
+    }
+    for (const auto& [name, panel] : form.NamedPanels()) {
+        document[std::string(name)] = panel->caption;
+    }
+    for (const auto& [name, text] : window.OtherTexts()) {
+        document[name] = text;
+    }
+    document["main"] = MainWindowObject(main);
     document["messages"] = messages;
     document["beeps"] = beeps;
     out << Dump(document, 2) << "\n";

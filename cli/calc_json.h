@@ -9,12 +9,18 @@
 #include <string_view>
 #include <vector>
 
+#include "controls/scripted_window.h"
 #include "mainwindow/main_window_model.h"
 
 namespace cli {
 
 void WriteJson(const mainwindow::MainWindowModel& model, const std::vector<std::string>& messages,
                int beeps, std::ostream& out);
+
+// With --window: one object of every box and label text of the window, what else it shows,
+// then "main" (the main window's object, after the window closed), the messages and beeps.
+void WriteWindowJson(controls::ScriptedWindow& window, const mainwindow::MainWindowModel& main,
+                     const std::vector<std::string>& messages, int beeps, std::ostream& out);
 
 // A text in double quotes as JSON writes it, so that every character of it can be seen.
 std::string QuotedText(std::string_view text);

@@ -1,6 +1,7 @@
 #include "cli/calc_options.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <sstream>
@@ -38,7 +39,7 @@ std::string BoxesAndExitStatuses() {
         text << name << std::string(kDescriptionColumn - name.size(), ' ')
              << (row.unit.empty() ? std::string_view("(a pure number)") : row.unit) << "\n";
     }
-    text << "\n" << kExitStatuses;
+    text << "\n" << WindowOptionsHelp() << "\n" << kExitStatuses;
     return text.str();
 }
 
@@ -61,6 +62,44 @@ OrderedOption ComputedOption(const std::string& quantity) {
             .computed = quantity == "time"    ? ComputedQuantity::Time
                         : quantity == "speed" ? ComputedQuantity::Speed
                                               : ComputedQuantity::Distance};
+}
+
+bool isHelp(const std::string& arg) {
+    return arg == "--help" || arg == "-h";
+}
+
+// The arguments for the main window, and those from --window on (the window's name first);
+// the help, asked for anywhere, is the main parser's.
+struct SplitArguments {
+    std::vector<std::string> main;
+    std::optional<std::vector<std::string>> window;
+};
+
+SplitArguments SplitAtWindow(const std::vector<std::string>& args) {
+    constexpr std::string_view kWindow = "--window";
+    const auto at = std::find_if(args.begin(), args.end(), [kWindow](const std::string& arg) {
+        return arg == kWindow || arg.starts_with(std::string(kWindow) + "=");
+    });
+    SplitArguments split{{args.begin(), at}, std::nullopt};
+    if (at == args.end()) {
+        return split;
+    }
+    std::vector<std::string> window;
+    if (at->size() > kWindow.size()) {
+        window.push_back(at->substr(kWindow.size() + 1));
+    }
+    window.insert(window.end(), std::next(at), args.end());
+    if (std::any_of(window.begin(), window.end(), isHelp)) {
+        split.main.push_back("--help");
+    }
+    split.window = std::move(window);
+    return split;
+}
+
+int UsageError(std::ostream& err, const std::string& what) {
+    err << "vantrx-calc: " << what << "\n"
+        << "Run vantrx-calc --help for every option and every box.\n";
+    return kExitUsage;
 }
 
 // A decimal separator: one character that is neither a digit nor a minus.
@@ -179,21 +218,53 @@ ParsedOptions ParseCalcOptions(const std::vector<std::string>& args, std::ostrea
                  "End with status 2, before calculating, when a box changes a --set text");
     CLI::Option* json = app.add_flag(
         "--json", options.json, "Print one JSON object of every box and label, not the report");
-    AddGraphOptions(app, options)->excludes(json);
+    CLI::Option* graph = AddGraphOptions(app, options);
+    graph->excludes(json);
+    // Read here for the help only: the arguments from --window on are the window's script.
+    std::string windowName;
+    app.add_option("--window", windowName,
+                   "After the main window's calculation, open this companion window as the\n"
+                   "main window does; the options after it act on that window (below)")
+        ->option_text("NAME");
+    std::string settingsFolder;
+    app.add_option("--settings", settingsFolder,
+                   "The folder the window of --window reads and writes its settings files in,\n"
+                   "as the program's folder (default: none is read or written)")
+        ->check(CLI::ExistingDirectory)
+        ->option_text("DIR");
 
-    std::vector<std::string> reversed(args.rbegin(), args.rend());  // as CLI11 reads them
+    const SplitArguments split = SplitAtWindow(args);
+    std::vector<std::string> reversed(split.main.rbegin(), split.main.rend());  // as CLI11 reads
     try {
         app.parse(reversed);
     } catch (const CLI::CallForHelp&) {
         out << app.help();
         return {std::nullopt, kExitSuccess};
     } catch (const CLI::ParseError& error) {
-        err << "vantrx-calc: " << error.what() << "\n"
-            << "Run vantrx-calc --help for every option and every box.\n";
-        return {std::nullopt, kExitUsage};
+        return {std::nullopt, UsageError(err, error.what())};
     }
     options.decimal = decimal.front();
     options.readDefaultRide = !noDefaultRide;
+    if (split.window) {
+        ParsedWindowScript script = ParseWindowScript(*split.window);
+        if (!script.script) {
+            return {std::nullopt, UsageError(err, script.error)};
+        }
+        if (options.graph) {
+            return {std::nullopt, UsageError(err,
+                                             "--graph prints the main window's graph and "
+                                             "cannot be used with --window")};
+        }
+        options.window = std::move(script.script);
+    }
+    if (!settingsFolder.empty()) {
+        if (!options.window) {
+            return {std::nullopt, UsageError(err,
+                                             "--settings needs --window: only the windows "
+                                             "it opens keep settings files")};
+        }
+        options.settingsFolder = settingsFolder;
+    }
     return {std::move(options), kExitSuccess};
 }
 

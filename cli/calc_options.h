@@ -4,11 +4,13 @@
 // window (a box, a choice, a file) is kept in command-line order, since a later one may
 // change what an earlier one set; the others hold for the whole run.
 
+#include <filesystem>
 #include <iosfwd>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "cli/window_script.h"
 #include "graph/graph_settings.h"
 #include "mainwindow/main_window_model.h"
 
@@ -36,6 +38,12 @@ struct CalcOptions {
     // report.
     bool graph = false;
     graph::GraphSettings graphSettings;
+    // --window: the companion window opened once the main window has calculated, and what
+    // is done to it.
+    std::optional<WindowScript> window;
+    // --settings: the folder the windows read and write their settings files in, as the
+    // program's folder; none: no settings file is read or written.
+    std::optional<std::filesystem::path> settingsFolder;
 };
 
 // The options, or none when the run ends with the parsing: after the help (printed on

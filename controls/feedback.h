@@ -14,6 +14,20 @@ enum class FeedbackButtons { Ok, OkCancel, YesNo, YesNoCancel };
 
 enum class FeedbackAnswer { Ok, Cancel, Yes, No };
 
+// The answer Escape gives a message box: its last button, so that nothing is agreed to.
+inline FeedbackAnswer EscapeAnswer(FeedbackButtons buttons) {
+    switch (buttons) {
+        case FeedbackButtons::OkCancel:
+        case FeedbackButtons::YesNoCancel:
+            return FeedbackAnswer::Cancel;
+        case FeedbackButtons::YesNo:
+            return FeedbackAnswer::No;
+        case FeedbackButtons::Ok:
+            break;
+    }
+    return FeedbackAnswer::Ok;
+}
+
 // A message breaks its lines with a carriage return, alone or before a line feed; shown
 // on this desktop, each break is one line feed.
 inline std::string WithLineFeeds(const std::string& message) {

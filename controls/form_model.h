@@ -50,6 +50,8 @@ public:
     std::optional<std::size_t> IndexOf(std::string_view name) const;
 
     virtual void TextChangedAt(std::size_t index, std::string_view text) = 0;
+    // Text put into a box as a paste does (see FormModel::Paste).
+    virtual EntryOutcome PasteAt(std::size_t index, std::string_view text) = 0;
     virtual void StepUpAt(std::size_t index) = 0;
     virtual void StepDownAt(std::size_t index) = 0;
 
@@ -196,6 +198,9 @@ public:
     KeyRules KeyRulesAt(std::size_t index) const override { return Model::Rows()[index].keys; }
     void TextChangedAt(std::size_t index, std::string_view text) override {
         TextChanged(Model::Rows()[index].field, text);
+    }
+    EntryOutcome PasteAt(std::size_t index, std::string_view text) override {
+        return Paste(Model::Rows()[index].field, text);
     }
     void StepUpAt(std::size_t index) override { StepUp(Model::Rows()[index].field); }
     void StepDownAt(std::size_t index) override { StepDown(Model::Rows()[index].field); }

@@ -1,12 +1,11 @@
 #pragma once
 
-// A scripted window over a window model that is loaded when the script opens the window
-// and unloaded once when it closes: the model's Form_Load gives the window's place, which
-// its Form_Unload writes back with the rest of its settings. A window adds its buttons.
+// A scripted window on a form model that reads its place as it loads and stores it as it
+// unloads. A script never moves the window, so closing stores the place it opened at,
+// once. A window's adapter adds its buttons (Click) and what it hands back.
 
 #include <utility>
 
-#include "controls/form_model.h"
 #include "controls/scripted_window.h"
 
 namespace controls {
@@ -15,30 +14,27 @@ template <class Model, class Placement>
 class ScriptedForm : public ScriptedWindow {
 public:
     FormModelBase& Form() override { return model_; }
-    bool isClosed() const override { return closed_; }
+    bool isClosed() const override { return isClosed_; }
     void Close() override {
-        if (!closed_) {
+        if (!isClosed_) {
             model_.Form_Unload(placement_);
-            closed_ = true;
+            isClosed_ = true;
         }
     }
 
 protected:
-    template <class... ModelArgs>
-    explicit ScriptedForm(ModelArgs&&... modelArgs)
-        : model_(std::forward<ModelArgs>(modelArgs)...) {}
+    template <class... ModelArguments>
+    explicit ScriptedForm(ModelArguments&&... arguments)
+        : model_(std::forward<ModelArguments>(arguments)...) {}
 
-    // The window's load, as its opener runs it before showing it.
-    template <class... LoadArgs>
-    void Load(LoadArgs&&... loadArgs) {
-        placement_ = model_.Form_Load(std::forward<LoadArgs>(loadArgs)...);
-    }
+    // The place the window's load read, stored again as it closes.
+    void KeepPlacement(Placement placement) { placement_ = std::move(placement); }
 
     Model model_;
 
 private:
     Placement placement_{};
-    bool closed_ = false;
+    bool isClosed_ = false;
 };
 
 }  // namespace controls

@@ -5,6 +5,7 @@
 // window's clock, closing) goes through this interface. vantrx-calc --window builds one
 // for the window it is asked to open and runs the script's options on it in order.
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -47,6 +48,31 @@ public:
     // What the window shows besides its boxes and labels (captions that change, a grid's
     // cells, a picture's size), by control name, in a stable order.
     virtual std::vector<std::pair<std::string, std::string>> OtherTexts() const { return {}; }
+};
+
+// A scripted window that owns the model its adapter drives: Script is built on the model
+// (Script(Model&, arguments...)) and answers every call.
+template <class Model, class Script>
+class ModelWithScript final : public ScriptedWindow {
+public:
+    template <class... ScriptArguments>
+    explicit ModelWithScript(std::unique_ptr<Model> model, ScriptArguments&&... arguments)
+        : model_(std::move(model)), script_(*model_, std::forward<ScriptArguments>(arguments)...) {}
+
+    FormModelBase& Form() override { return script_.Form(); }
+    bool Click(std::string_view name) override { return script_.Click(name); }
+    bool SelectRow(int row) override { return script_.SelectRow(row); }
+    void Wait(double seconds) override { script_.Wait(seconds); }
+    bool isClosed() const override { return script_.isClosed(); }
+    void Close() override { script_.Close(); }
+    std::vector<FieldResult> HandedBack() const override { return script_.HandedBack(); }
+    std::vector<std::pair<std::string, std::string>> OtherTexts() const override {
+        return script_.OtherTexts();
+    }
+
+private:
+    std::unique_ptr<Model> model_;  // built before the script that drives it
+    Script script_;
 };
 
 }  // namespace controls

@@ -22,19 +22,6 @@ const char* IconWord(FeedbackIcon icon) {
     return "";
 }
 
-FeedbackAnswer LastButtonOf(FeedbackButtons buttons) {
-    switch (buttons) {
-        case FeedbackButtons::OkCancel:
-        case FeedbackButtons::YesNoCancel:
-            return FeedbackAnswer::Cancel;
-        case FeedbackButtons::YesNo:
-            return FeedbackAnswer::No;
-        case FeedbackButtons::Ok:
-            break;
-    }
-    return FeedbackAnswer::Ok;
-}
-
 }  // namespace
 
 void StreamFeedback::Beep() {
@@ -48,7 +35,7 @@ FeedbackAnswer StreamFeedback::Message(const std::string& text, const std::strin
     stream_ << title << ": " << IconWord(icon) << WithLineFeeds(text) << '\n';
     stream_.flush();
     hasWritten_ = true;
-    return LastButtonOf(buttons);
+    return EscapeAnswer(buttons);
 }
 
 }  // namespace controls

@@ -23,9 +23,10 @@ void MainWindow::ConnectBodyCalculators() {
 }
 
 void MainWindow::OpenOxygen() {
-    calculators::oxygen::OxygenModel oxygen(model_.App().DecimalSeparator,
-                                            SettingsFilesOf(model_.Paths(), "O2reqire.ini"),
-                                            SettingsFilesOf(model_.Paths(), kMainIniName));
+    calculators::oxygen::OxygenModel oxygen(
+        model_.App().DecimalSeparator,
+        SettingsFilesOf(model_.Paths(), calculators::oxygen::kSettingsFileName),
+        SettingsFilesOf(model_.Paths(), kMainIniName));
     calculators::oxygen::OxygenWindow window(
         oxygen, {model_.App().PedalWatts, model_.App().CadenceRpm}, feedback_, forms_,
         PointersOf(PointerSource::spn_CD), this);

@@ -7,15 +7,10 @@
 
 #include "calculators/chill/chill_model.h"
 #include "calculators/chill/chill_window.h"
-#include "core/number_text.h"
 #include "mainwindow/main_window.h"
 #include "ui_main_window.h"
 
 namespace mainwindow {
-
-namespace {
-constexpr std::string_view kTurboCaption = "Turbo";
-}  // namespace
 
 void MainWindow::ConnectCompanions() {
     connect(MenuAction("mnu_chill"), &QAction::triggered, this, &MainWindow::OpenChill);
@@ -36,17 +31,11 @@ void MainWindow::ConnectCompanions() {
     ConnectBodyCalculators();
 }
 
-// With a turbo trainer the wind is the one typed in; on the road it is the apparent wind.
 void MainWindow::OpenChill() {
-    const storage::SettingsFiles chillIni = SettingsFilesOf(model_.Paths(), "Chill.ini");
-    calculators::chill::ChillStart start;
-    start.airTemperature = model_.Text(Field::txt_temp);
-    start.windKmh =
-        model_.cmd_calorie_source.caption == kTurboCaption
-            ? static_cast<float>(core::nfnCleanDecimalString(model_.Text(Field::txt_windspeed_kmh)))
-            : model_.mApparentWindKMH;
+    const storage::SettingsFiles chillIni =
+        SettingsFilesOf(model_.Paths(), calculators::chill::kSettingsFileName);
     calculators::chill::ChillModel chill(model_.App().DecimalSeparator, chillIni);
-    calculators::chill::ChillWindow window(chill, start, feedback_, forms_,
+    calculators::chill::ChillWindow window(chill, model_.ChillStart(), feedback_, forms_,
                                            PointersOf(PointerSource::spn_chainring), this);
     window.Form_Load();
     window.exec();

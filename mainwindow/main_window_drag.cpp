@@ -12,4 +12,8 @@ calculators::drag::DragOpening MainWindowModel::DragOpening() const {
             Text(Field::txt_kmh)};
 }
 
+void MainWindowModel::UseDragResults(std::span<const controls::FieldResult> results) {
+    ApplyResultsAndTrigger(results);
+}
+
 }  // namespace mainwindow

@@ -14,7 +14,7 @@ void MainWindow::OpenDragCoefficient() {
                                                     PointersOf(PointerSource::spn_chainring), this);
     window.Form_Load(model_.DragOpening());
     if (window.exec() == QDialog::Accepted) {
-        Apply([this, &window] { model_.ApplyResultsAndTrigger(window.Results()); });
+        Apply([this, &window] { model_.UseDragResults(window.Results()); });
     }
 }
 

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "calculators/chill/chill_model.h"
 #include "calculators/drag/drag_coefficient_model.h"
 #include "controls/colours.h"
 #include "controls/form_model.h"
@@ -246,8 +247,13 @@ public:
     // What the Use of the drag coefficient or the crank length window hands back: into the
     // boxes, followed by one calculate cycle through the exchange trigger.
     void ApplyResultsAndTrigger(std::span<const controls::FieldResult> results);
-    // What the drag coefficient window opens with (main_window_drag.cpp).
+    // What the wind chill window opens with (main_window_chill.cpp).
+    calculators::chill::ChillStart ChillStart() const;
+    // The drag coefficient window (main_window_drag.cpp): what it opens with, and its
+    // results put into the boxes, followed by a calculate cycle through the exchange
+    // trigger.
     calculators::drag::DragOpening DragOpening() const;
+    void UseDragResults(std::span<const controls::FieldResult> results);
 
     // ---- ride and calibration files ----------------------------------------------
     // The current ride file; lbl_file shows it.

@@ -24,6 +24,8 @@ struct ProgramPaths {
     // none yet, the one shipped in the program folder.
     std::filesystem::path MainIniToRead() const { return ToRead(kMainIniName); }
     std::filesystem::path TurboIniToRead() const { return ToRead("turbo.ini"); }
+    // The main settings file as a companion window keeping its place there uses it.
+    storage::SettingsFiles MainIniFiles() const { return CompanionIni(kMainIniName); }
     // A companion window's own settings file, read and written as the main ones are.
     storage::SettingsFiles CompanionIni(const char* name) const {
         return {ToRead(name), folders.settings / name};

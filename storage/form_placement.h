@@ -18,7 +18,8 @@ constexpr long TwipsFromPixels(int pixels) {
 }
 
 // A settings file as a window uses it: read where it is found, written into the settings
-// folder. The two differ while the user has no file of his own yet.
+// folder. The two differ while the user has no file of his own yet. Empty paths: the
+// window keeps no settings (it reads its defaults and writes nothing).
 struct SettingsFiles {
     std::filesystem::path toRead;
     std::filesystem::path toWrite;

@@ -87,6 +87,9 @@ std::string CutAndTrim(std::string_view value) {
 
 std::string ReadIniString(std::string_view section, std::string_view key,
                           std::string_view defaultValue, const std::filesystem::path& file) {
+    if (file.empty()) {
+        return CutAndTrim(defaultValue);
+    }
     const std::optional<std::string> contents = LoadContents(file);
     CSimpleIniA ini;
     if (!contents || !Parse(*contents, ini)) {
@@ -99,7 +102,7 @@ std::string ReadIniString(std::string_view section, std::string_view key,
 bool WriteIniString(std::string_view section, std::string_view key, std::string_view value,
                     const std::filesystem::path& file) {
     // A name with a line break would be written as a line of its own.
-    if (HoldsLineEnd(section) || HoldsLineEnd(key)) {
+    if (file.empty() || HoldsLineEnd(section) || HoldsLineEnd(key)) {
         return false;
     }
     // A file that cannot be read is left as it is rather than replaced by one key.

@@ -6,7 +6,8 @@
 // opens a section name without closing it ("[Main" alone) is, like any other line that is
 // neither a section nor a key, ignored by a read and dropped by a write. A file over
 // kMaxStoredFileBytes (storage/bounded_file.h) or holding a zero byte reads as absent, and
-// a write leaves it as it is.
+// a write leaves it as it is. An empty path is no file: a read gives the default and a
+// write stores nothing.
 
 #include <filesystem>
 #include <string>
@@ -22,7 +23,7 @@ std::string ReadIniString(std::string_view section, std::string_view key,
 // Creates the file, section and key as needed, replaces an existing value in place and
 // saves the file whole (temporary file, then rename). False when the file cannot be saved
 // or an existing file cannot be read, and when the section or key name holds a line
-// break. Line breaks in the value are written as spaces.
+// break, and for an empty path. Line breaks in the value are written as spaces.
 bool WriteIniString(std::string_view section, std::string_view key, std::string_view value,
                     const std::filesystem::path& file);
 

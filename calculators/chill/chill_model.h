@@ -18,6 +18,9 @@
 
 namespace calculators::chill {
 
+// The window's own settings file, beside the main one.
+inline constexpr const char* kSettingsFileName = "Chill.ini";
+
 // What the window takes from the main window when it opens.
 struct ChillStart {
     std::string airTemperature;  // the main window's txt_temp, deg C
@@ -30,7 +33,7 @@ using ChillRow = controls::FieldRow<ChillField, ChillModel>;
 
 inline constexpr std::uint32_t kSkinTooWarmColour = controls::colours::kRed;
 inline constexpr std::uint32_t kSkinTooColdColour = controls::colours::kCyan;
-inline constexpr std::uint32_t kSkinNormalColour = 0x00000000;
+inline constexpr std::uint32_t kSkinNormalColour = controls::colours::kBlack;
 
 class ChillModel : public controls::FormModel<ChillField, ChillModel> {
 public:

@@ -4,7 +4,7 @@ namespace calculators::crank {
 
 CrankLengthScript::CrankLengthScript(const char& decimalSeparator, storage::SettingsFiles crankIni)
     : ScriptedForm(decimalSeparator, std::move(crankIni)) {
-    Load();
+    KeepPlacement(model_.Form_Load());
 }
 
 bool CrankLengthScript::Click(std::string_view name) {

@@ -7,7 +7,7 @@ namespace calculators::ideal {
 IdealBodyWeightScript::IdealBodyWeightScript(const char& decimalSeparator,
                                              storage::SettingsFiles mainIni)
     : ScriptedForm(decimalSeparator, std::move(mainIni)) {
-    Load();
+    KeepPlacement(model_.Form_Load());
 }
 
 bool IdealBodyWeightScript::Click(std::string_view name) {

@@ -27,6 +27,9 @@ enum class OxygenMethod { Berry, Latin, AcsmCycle, AcsmArm };
 float OxygenUptakeMlPerMin(OxygenMethod method, float watts, float rpm, float kg);
 
 // What the window takes from the main window when it opens.
+// The window's own settings file, in the settings folder.
+inline constexpr const char* kSettingsFileName = "O2reqire.ini";
+
 struct OxygenStart {
     double pedalWatts = 0.0;
     float cadenceRpm = 0.0f;

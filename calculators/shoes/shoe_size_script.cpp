@@ -6,7 +6,7 @@ namespace calculators::shoes {
 
 ShoeSizeScript::ShoeSizeScript(const char& decimalSeparator, storage::SettingsFiles shoesIni)
     : ScriptedForm(decimalSeparator, std::move(shoesIni)) {
-    Load();
+    KeepPlacement(model_.Form_Load());
 }
 
 bool ShoeSizeScript::Click(std::string_view name) {

@@ -13,42 +13,18 @@
 #include "core/app_state.h"
 #include "graph/power_graph.h"
 #include "mainwindow/main_window_model.h"
+#include "tests/cli/calc_runs.h"
 #include "tests/core/separators.h"
 #include "tests/storage/temp_folder.h"
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using cli_test::Calc;
+using cli_test::CalcIn;
+using cli_test::CalcRun;
+using cli_test::Json;
+using cli_test::LinesStartingWith;
 using mainwindow::MainWindowModel;
-
-struct CalcRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-    Json Document() const { return Json::parse(out); }
-};
-
-CalcRun CalcIn(const std::string& programFolder, const std::vector<std::string>& args) {
-    std::ostringstream out;
-    std::ostringstream err;
-    CalcRun run;
-    run.status = cli::RunCalcCommand(args, programFolder, out, err);
-    run.out = out.str();
-    run.err = err.str();
-    return run;
-}
-
-// A program folder without a default ride: the runs start from the first-start values,
-// whatever folder the tests run in.
-const std::string& FolderWithoutDefaultRide() {
-    static const storage_test::TempFolder folder;
-    static const std::string path = folder.path().string() + "/";
-    return path;
-}
-
-CalcRun Calc(const std::vector<std::string>& args) {
-    return CalcIn(FolderWithoutDefaultRide(), args);
-}
 
 // What a program started from the shell prints on both streams, and its status.
 CalcRun Shell(const std::string& command) {
@@ -468,18 +444,6 @@ TEST(CalcCommand, StrictEndsTheRunAtTheFirstChangedTextBeforeCalculating) {
 }
 
 // ---- the report ----------------------------------------------------------------------------
-
-// The lines of a text that start with the beginning given.
-std::vector<std::string> LinesStartingWith(const std::string& text, const std::string& beginning) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        if (line.starts_with(beginning)) {
-            lines.push_back(line);
-        }
-    }
-    return lines;
-}
 
 TEST(CalcCommand, TheReportShowsWhatTheBoxesHoldAndWorkedWith) {
     const CalcRun letters = Calc({"--set", "txt_mph=abc", "--set", "txt_gradient=-12345"});

@@ -180,6 +180,22 @@ TEST(IniFile, AWriteIntoAMissingFolderFails) {
     EXPECT_FALSE(WriteIniString("Main", "Top", "1", folder / "missing" / "vantrx.ini"));
 }
 
+// A window that keeps no settings is given empty paths: nothing is read, and nothing is
+// written, not even into the folder the program runs in.
+TEST(IniFile, AnEmptyPathIsNoFile) {
+    TempFolder folder;
+    WriteBytes(folder / "x", "[Main]\nTop=5\n");
+    const std::filesystem::path runningIn = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path());
+    EXPECT_EQ(ReadIniString("Main", "Top", "10", {}), "10");
+    EXPECT_FALSE(WriteIniString("Main", "Top", "7", {}));
+    storage::WriteFormPlacement({}, "Main", "Top", "Left", {1, 2});
+    std::filesystem::current_path(runningIn);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
+                            std::filesystem::directory_iterator()),
+              1);
+}
+
 // A settings file kept elsewhere and linked beside the program stays linked: the save
 // goes to the file the link names.
 TEST(IniFile, AWriteThroughALinkUpdatesTheLinkedFileAndKeepsTheLink) {

@@ -291,7 +291,7 @@ TEST(DragWithMainWindow, UseWritesTheMainWindowsBoxesAndItRecalculates) {
     drag.cmd_calc_Click();
     ASSERT_TRUE(drag.isUseEnabled());
 
-    main.ApplyResultsAndTrigger(drag.cmdUse_Click());
+    main.UseDragResults(drag.cmdUse_Click());
     EXPECT_EQ(main.Text(MainField::txt_CD), drag.DragCoefficientText());
     EXPECT_EQ(main.Text(MainField::txt_gradient), "-5");
     EXPECT_EQ(main.Text(MainField::txt_vertical_load_kg), "80");

@@ -1,0 +1,92 @@
+#include "cli/scripted_windows.h"
+
+#include <algorithm>
+#include <array>
+
+#include "calculators/bodyfat/body_fat_script.h"
+#include "calculators/chill/chill_script.h"
+#include "calculators/drag/drag_coefficient_script.h"
+#include "calculators/oxygen/oxygen_script.h"
+#include "calculators/resting/resting_energy_script.h"
+
+namespace cli {
+
+namespace {
+
+using mainwindow::MainWindowModel;
+using mainwindow::ProgramPaths;
+using Paths = std::optional<ProgramPaths>;
+
+// The rider profile and the places the windows keep in the main settings file.
+storage::SettingsFiles MainIni(const Paths& paths) {
+    return paths ? paths->MainIniFiles() : storage::SettingsFiles{};
+}
+
+std::unique_ptr<controls::ScriptedWindow> OpenChill(MainWindowModel& main, const Paths& paths) {
+    return std::make_unique<calculators::chill::ChillScript>(
+        main.App().DecimalSeparator,
+        paths ? paths->CompanionIni(calculators::chill::kSettingsFileName)
+              : storage::SettingsFiles{},
+        main.ChillStart());
+}
+
+std::unique_ptr<controls::ScriptedWindow> OpenDragCoefficient(MainWindowModel& main,
+                                                              const Paths& paths) {
+    return std::make_unique<calculators::drag::DragCoefficientScript>(
+        main.App().DecimalSeparator, paths ? paths->MainIniFiles() : storage::SettingsFiles{},
+        main.DragOpening());
+}
+
+void UseDragResults(MainWindowModel& main, std::span<const controls::FieldResult> results) {
+    main.UseDragResults(results);
+}
+
+std::unique_ptr<controls::ScriptedWindow> OpenOxygen(MainWindowModel& main, const Paths& paths) {
+    using namespace calculators::oxygen;
+    return std::make_unique<controls::ModelWithScript<OxygenModel, OxygenScript>>(
+        std::make_unique<OxygenModel>(
+            main.App().DecimalSeparator,
+            paths ? paths->CompanionIni(kSettingsFileName) : storage::SettingsFiles{},
+            MainIni(paths)),
+        OxygenStart{main.App().PedalWatts, main.App().CadenceRpm});
+}
+
+std::unique_ptr<controls::ScriptedWindow> OpenRestingEnergy(MainWindowModel& main,
+                                                            const Paths& paths) {
+    using namespace calculators::resting;
+    return std::make_unique<controls::ModelWithScript<RestingEnergyModel, RestingEnergyScript>>(
+        std::make_unique<RestingEnergyModel>(main.App().DecimalSeparator, MainIni(paths)));
+}
+
+void UseRestingEnergy(MainWindowModel& main, std::span<const controls::FieldResult> results) {
+    main.ApplyResultsThenCalculate(results);
+}
+
+std::unique_ptr<controls::ScriptedWindow> OpenBodyFat(MainWindowModel& main, const Paths& paths) {
+    using namespace calculators::bodyfat;
+    return std::make_unique<controls::ModelWithScript<BodyFatModel, BodyFatScript>>(
+        std::make_unique<BodyFatModel>(main.App().DecimalSeparator, MainIni(paths)));
+}
+
+constexpr std::array kWindows{
+    ScriptedWindowRow{"frm_chill", &OpenChill},
+    ScriptedWindowRow{"frmDragCoefficient", &OpenDragCoefficient, &UseDragResults},
+    ScriptedWindowRow{"frm_oxygen", &OpenOxygen},
+    ScriptedWindowRow{"frm_resting_kcal", &OpenRestingEnergy, &UseRestingEnergy},
+    ScriptedWindowRow{"frmBodyFatPercentage", &OpenBodyFat},
+};
+
+}  // namespace
+
+std::span<const ScriptedWindowRow> ScriptedWindows() {
+    return kWindows;
+}
+
+const ScriptedWindowRow* FindScriptedWindow(std::string_view name) {
+    const auto row =
+        std::find_if(kWindows.begin(), kWindows.end(),
+                     [name](const ScriptedWindowRow& each) { return each.name == name; });
+    return row == kWindows.end() ? nullptr : &*row;
+}
+
+}  // namespace cli
