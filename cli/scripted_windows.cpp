@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "calculators/altitude/altitude_script.h"
 #include "calculators/bodyfat/body_fat_script.h"
 #include "calculators/chill/chill_script.h"
 #include "calculators/drag/drag_coefficient_script.h"
@@ -37,8 +38,8 @@ std::unique_ptr<controls::ScriptedWindow> OpenDragCoefficient(MainWindowModel& m
         main.DragOpening());
 }
 
-void UseDragResults(MainWindowModel& main, std::span<const controls::FieldResult> results) {
-    main.UseDragResults(results);
+void UseDragResults(MainWindowModel& main, const controls::ScriptedWindow& window) {
+    main.UseDragResults(window.HandedBack());
 }
 
 std::unique_ptr<controls::ScriptedWindow> OpenOxygen(MainWindowModel& main, const Paths& paths) {
@@ -58,8 +59,21 @@ std::unique_ptr<controls::ScriptedWindow> OpenRestingEnergy(MainWindowModel& mai
         std::make_unique<RestingEnergyModel>(main.App().DecimalSeparator, MainIni(paths)));
 }
 
-void UseRestingEnergy(MainWindowModel& main, std::span<const controls::FieldResult> results) {
-    main.ApplyResultsThenCalculate(results);
+void UseRestingEnergy(MainWindowModel& main, const controls::ScriptedWindow& window) {
+    main.ApplyResultsThenCalculate(window.HandedBack());
+}
+
+std::unique_ptr<controls::ScriptedWindow> OpenAltitude(MainWindowModel& main, const Paths& paths) {
+    return std::make_unique<calculators::altitude::AltitudeScript>(
+        main.App().DecimalSeparator, MainIni(paths), main.AltitudeOpening());
+}
+
+// The main window also remembers the altitude and sea-level pressure the window closed with.
+void UseAltitude(MainWindowModel& main, const controls::ScriptedWindow& window) {
+    const auto& altitude = static_cast<const calculators::altitude::AltitudeScript&>(window);
+    if (const auto remembered = altitude.Remembered()) {
+        main.UseAltitudeResults(altitude.HandedBack(), *remembered);
+    }
 }
 
 std::unique_ptr<controls::ScriptedWindow> OpenBodyFat(MainWindowModel& main, const Paths& paths) {
@@ -71,6 +85,7 @@ std::unique_ptr<controls::ScriptedWindow> OpenBodyFat(MainWindowModel& main, con
 constexpr std::array kWindows{
     ScriptedWindowRow{"frm_chill", &OpenChill},
     ScriptedWindowRow{"frmDragCoefficient", &OpenDragCoefficient, &UseDragResults},
+    ScriptedWindowRow{"frm_altitude", &OpenAltitude, &UseAltitude},
     ScriptedWindowRow{"frm_oxygen", &OpenOxygen},
     ScriptedWindowRow{"frm_resting_kcal", &OpenRestingEnergy, &UseRestingEnergy},
     ScriptedWindowRow{"frmBodyFatPercentage", &OpenBodyFat},

@@ -21,9 +21,10 @@ namespace cli {
 // the window reads and writes no settings file and starts from its defaults.
 using OpenScriptedWindow = std::unique_ptr<controls::ScriptedWindow> (*)(
     mainwindow::MainWindowModel& main, const std::optional<mainwindow::ProgramPaths>& paths);
-// Applies, as the opener does, what the window handed back as it closed by Use.
+// Applies, as the opener does, what the window handed back as it closed by Use (its
+// HandedBack(), and whatever else its opener takes from it).
 using ApplyHandedBack = void (*)(mainwindow::MainWindowModel& main,
-                                 std::span<const controls::FieldResult> results);
+                                 const controls::ScriptedWindow& window);
 
 struct ScriptedWindowRow {
     std::string_view name;

@@ -31,7 +31,7 @@ int WindowRun::Run(Strictness strictness) {
     }
     handedBack_ = window_->HandedBack();
     if (!handedBack_.empty() && script_.window->applyHandedBack != nullptr) {
-        script_.window->applyHandedBack(main_, handedBack_);
+        script_.window->applyHandedBack(main_, *window_);
         TakeEvents();
     }
     return kExitSuccess;

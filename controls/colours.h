@@ -48,5 +48,7 @@ inline std::string ColourName(std::uint32_t colour) {
     }
     return text;
 }
+// The desktop's colour of a button's face.
+inline constexpr std::uint32_t kButtonFace = 0x8000000F;
 
 }  // namespace controls::colours

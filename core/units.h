@@ -20,6 +20,9 @@ inline constexpr double kFeetPerMetre = 3.2808399;
 inline constexpr double kKgPerPound = 0.45359237;
 inline constexpr double kCmPerInch = 2.54;
 inline constexpr double kPi = 3.14159265358979323846;
+inline constexpr double kMetresPerFoot = 0.3048;
+inline constexpr double kKelvinAtZeroCelsius = 273.15;
+inline constexpr double kInchesHgPerMillibar = 0.02953;
 
 // Distances and speeds between the two systems (miles and km, mph and km/h).
 constexpr double MilesToKm(double miles) {
@@ -37,6 +40,26 @@ constexpr double InchesToCm(double inches) {
 }
 constexpr double CmToInches(double cm) {
     return cm / kCmPerInch;
+}
+
+// Heights, temperatures and pressures in the altitude window's two units each.
+constexpr double MetresToFeet(double metres) {
+    return metres * kFeetPerMetre;
+}
+constexpr double FeetToMetres(double feet) {
+    return feet * kMetresPerFoot;
+}
+constexpr double CelsiusToKelvin(double celsius) {
+    return celsius + kKelvinAtZeroCelsius;
+}
+constexpr double KelvinToCelsius(double kelvin) {
+    return kelvin - kKelvinAtZeroCelsius;
+}
+constexpr double MillibarsToInchesHg(double millibars) {
+    return millibars * kInchesHgPerMillibar;
+}
+constexpr double InchesHgToMillibars(double inchesHg) {
+    return inchesHg / kInchesHgPerMillibar;
 }
 
 double MphToMetresPerSecond(double mph);

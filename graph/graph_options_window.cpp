@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <utility>
 
+#include "controls/window_placement.h"
 #include "storage/form_placement.h"
 #include "ui_graph_options_window.h"
 
@@ -85,8 +86,7 @@ void GraphOptionsWindow::BindChoices() {
 void GraphOptionsWindow::Form_Load() {
     storage::FormPlacement placement;
     binder_->Apply([this, &placement] { placement = model_.Form_Load(); });
-    move(storage::PixelsFromTwips(placement.leftTwips),
-         storage::PixelsFromTwips(placement.topTwips));
+    controls::PlaceWindow(*this, placement);
     forms_.SetDefaultCustomCursors(*this, pointers_.normal, pointers_.up, pointers_.down);
 }
 
@@ -112,9 +112,7 @@ void GraphOptionsWindow::reject() {
 }
 
 void GraphOptionsWindow::done(int result) {
-    const QPoint topLeft = pos();
-    model_.Form_Unload(
-        {storage::TwipsFromPixels(topLeft.y()), storage::TwipsFromPixels(topLeft.x())});
+    model_.Form_Unload(controls::PlacementOf(*this));
     QDialog::done(result);
 }
 

@@ -20,6 +20,7 @@ constexpr std::pair<std::string_view, std::string_view> kWindowPages[] = {
     {"frm_oxygen", "oxygen.html"},
     {"frm_resting_kcal", "resting.html"},
     {"frmBodyFatPercentage", "bodyfat.html"},
+    {"frm_altitude", "altitude.html"},
     {"frmIdealBodyWeight", "ideal_weight.html"},
     {"frmShoesize", "shoe_size.html"},
     {"frmCrankLength", "crank_length.html"},

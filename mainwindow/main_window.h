@@ -166,6 +166,11 @@ public:
     void OpenRestingEnergy();
     // The body fat window, modal at its remembered place; it hands nothing back.
     void OpenBodyFat();
+    // The atmospheric pressure window, modal, from cmd_pressure and the Tools menu: it opens
+    // with the remembered altitude and sea-level pressure and the air temperature; what its
+    // Use hands back goes into the boxes, the air density follows and the window
+    // recalculates.
+    void cmd_pressure_Click();
     // ---- the rider's fit (main_window_rider_fit_views.cpp) ------------------------
     // The ideal body weight window, modal, from the Tools menu; it hands nothing back.
     void OpenIdealBodyWeight();

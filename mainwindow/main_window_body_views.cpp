@@ -25,8 +25,7 @@ void MainWindow::ConnectBodyCalculators() {
 void MainWindow::OpenOxygen() {
     calculators::oxygen::OxygenModel oxygen(
         model_.App().DecimalSeparator,
-        SettingsFilesOf(model_.Paths(), calculators::oxygen::kSettingsFileName),
-        SettingsFilesOf(model_.Paths(), kMainIniName));
+        model_.CompanionIniFiles(calculators::oxygen::kSettingsFileName), model_.MainIniFiles());
     calculators::oxygen::OxygenWindow window(
         oxygen, {model_.App().PedalWatts, model_.App().CadenceRpm}, feedback_, forms_,
         PointersOf(PointerSource::spn_CD), this);
@@ -36,7 +35,7 @@ void MainWindow::OpenOxygen() {
 
 void MainWindow::OpenRestingEnergy() {
     calculators::resting::RestingEnergyModel resting(model_.App().DecimalSeparator,
-                                                     SettingsFilesOf(model_.Paths(), kMainIniName));
+                                                     model_.MainIniFiles());
     calculators::resting::RestingEnergyWindow window(
         resting, feedback_, forms_, PointersOf(PointerSource::spn_chainring), this);
     forms_.ShowFormCentredOnForm(*this, window, controls::ShowMode::Modal,
@@ -46,7 +45,7 @@ void MainWindow::OpenRestingEnergy() {
 
 void MainWindow::OpenBodyFat() {
     calculators::bodyfat::BodyFatModel bodyFat(model_.App().DecimalSeparator,
-                                               SettingsFilesOf(model_.Paths(), kMainIniName));
+                                               model_.MainIniFiles());
     calculators::bodyfat::BodyFatWindow window(bodyFat, feedback_, forms_,
                                                PointersOf(PointerSource::spn_CD), this);
     window.Form_Load();

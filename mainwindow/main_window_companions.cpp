@@ -13,6 +13,8 @@
 namespace mainwindow {
 
 void MainWindow::ConnectCompanions() {
+    connect(MenuAction("mnu_altitude"), &QAction::triggered, this, &MainWindow::cmd_pressure_Click);
+    connect(ui->cmd_pressure, &QPushButton::clicked, this, &MainWindow::cmd_pressure_Click);
     connect(MenuAction("mnu_chill"), &QAction::triggered, this, &MainWindow::OpenChill);
     connect(ui->cmdChill, &QPushButton::clicked, this, &MainWindow::OpenChill);
     connect(MenuAction("mnuIdealBodyWeight"), &QAction::triggered, this,
@@ -33,7 +35,7 @@ void MainWindow::ConnectCompanions() {
 
 void MainWindow::OpenChill() {
     const storage::SettingsFiles chillIni =
-        SettingsFilesOf(model_.Paths(), calculators::chill::kSettingsFileName);
+        model_.CompanionIniFiles(calculators::chill::kSettingsFileName);
     calculators::chill::ChillModel chill(model_.App().DecimalSeparator, chillIni);
     calculators::chill::ChillWindow window(chill, model_.ChillStart(), feedback_, forms_,
                                            PointersOf(PointerSource::spn_chainring), this);

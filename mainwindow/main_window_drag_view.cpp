@@ -8,7 +8,7 @@ namespace mainwindow {
 
 // The drag window restores its own place, so it is not centred.
 void MainWindow::OpenDragCoefficient() {
-    const storage::SettingsFiles mainIni = SettingsFilesOf(model_.Paths(), kMainIniName);
+    const storage::SettingsFiles mainIni = model_.MainIniFiles();
     calculators::drag::DragCoefficientModel drag(model_.App().DecimalSeparator, mainIni);
     calculators::drag::DragCoefficientWindow window(drag, feedback_, forms_,
                                                     PointersOf(PointerSource::spn_chainring), this);

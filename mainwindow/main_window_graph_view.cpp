@@ -89,7 +89,7 @@ void MainWindow::ToggleGraphSize() {
 // The options window restores its own place, so it is not centred; once it is closed the
 // graph is drawn afresh and the window recalculates.
 void MainWindow::OpenGraphOptions() {
-    const storage::SettingsFiles mainIni = SettingsFilesOf(model_.Paths(), kMainIniName);
+    const storage::SettingsFiles mainIni = model_.MainIniFiles();
     MainWindowGraph graph(*this);
     graph::GraphOptionsModel options(model_.App(), graph, mainIni);
     graph::GraphOptionsWindow window(options, feedback_, forms_, PointersOf(PointerSource::spn_CD),

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "controls/window_placement.h"
 #include "help/help_system.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/start_options_model.h"
@@ -32,8 +33,7 @@ void MainWindow::Form_Load(const ProgramPaths& paths,
     help_->SetHelpFile(QString::fromStdString(paths.HelpFile().string()),
                        QString::fromStdString(paths.HelpCollection().string()));
     const storage::FormPlacement placement = model_.Form_Load(paths, separator);
-    move(storage::PixelsFromTwips(placement.leftTwips),
-         storage::PixelsFromTwips(placement.topTwips));
+    controls::PlaceWindow(*this, placement);
     loaded_ = true;
     Refresh();
     binder_->PlayEvents();
@@ -43,9 +43,7 @@ void MainWindow::Form_Unload() {
     if (!loaded_) {
         return;
     }
-    const QPoint topLeft = pos();
-    model_.Form_Unload(
-        {storage::TwipsFromPixels(topLeft.y()), storage::TwipsFromPixels(topLeft.x())});
+    model_.Form_Unload(controls::PlacementOf(*this));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -591,4 +591,12 @@ void MainWindowModel::SetDdeTrigger(std::string_view caption) {
     }
 }
 
+storage::SettingsFiles MainWindowModel::MainIniFiles() const {
+    return CompanionIniFiles(kMainIniName);
+}
+
+storage::SettingsFiles MainWindowModel::CompanionIniFiles(const char* name) const {
+    return paths_ ? paths_->CompanionIni(name) : storage::SettingsFiles{name, name};
+}
+
 }  // namespace mainwindow

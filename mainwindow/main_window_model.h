@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "calculators/altitude/altitude_model.h"
 #include "calculators/chill/chill_model.h"
 #include "calculators/drag/drag_coefficient_model.h"
 #include "controls/colours.h"
@@ -178,6 +179,11 @@ public:
     // The window's unload: writes the "Main", "Graph" and "Web" settings; only after a load.
     void Form_Unload(const storage::FormPlacement& placement);
     const std::optional<ProgramPaths>& Paths() const { return paths_; }
+    // The main settings file, which also keeps the companion windows' places; in the
+    // working folder until a load has found the program's folders.
+    storage::SettingsFiles MainIniFiles() const;
+    // A companion window's own settings file, found as the main one is.
+    storage::SettingsFiles CompanionIniFiles(const char* name) const;
     // The calibration file last chosen, offered first by the next search.
     const std::string& LastCalibrationFile() const { return lastCalibrationFile_; }
     void SetLastCalibrationFile(std::string path) { lastCalibrationFile_ = std::move(path); }
@@ -254,6 +260,12 @@ public:
     // trigger.
     calculators::drag::DragOpening DragOpening() const;
     void UseDragResults(std::span<const controls::FieldResult> results);
+    // The atmospheric pressure window (main_window_altitude.cpp): what it opens with, and
+    // what its Use hands back put into the boxes, with the altitude and sea-level pressure
+    // remembered for the next opening; then the air density and the calculate cycle.
+    calculators::altitude::AltitudeOpening AltitudeOpening() const;
+    void UseAltitudeResults(std::span<const controls::FieldResult> results,
+                            const calculators::altitude::AltitudeRemembered& remembered);
 
     // ---- ride and calibration files ----------------------------------------------
     // The current ride file; lbl_file shows it.

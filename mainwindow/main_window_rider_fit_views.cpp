@@ -11,7 +11,7 @@
 namespace mainwindow {
 
 void MainWindow::OpenIdealBodyWeight() {
-    const storage::SettingsFiles mainIni = SettingsFilesOf(model_.Paths(), kMainIniName);
+    const storage::SettingsFiles mainIni = model_.MainIniFiles();
     calculators::ideal::IdealBodyWeightModel ideal(model_.App().DecimalSeparator, mainIni);
     calculators::ideal::IdealBodyWeightWindow window(ideal, feedback_, forms_,
                                                      PointersOf(PointerSource::spn_CD), this);
@@ -21,7 +21,7 @@ void MainWindow::OpenIdealBodyWeight() {
 
 void MainWindow::OpenShoeSize() {
     calculators::shoes::ShoeSizeModel shoes(model_.App().DecimalSeparator,
-                                            SettingsFilesOf(model_.Paths(), "Shoes.ini"));
+                                            model_.CompanionIniFiles("Shoes.ini"));
     calculators::shoes::ShoeSizeWindow window(shoes, feedback_, forms_,
                                               PointersOf(PointerSource::spn_CD), this);
     window.Form_Load();
@@ -30,7 +30,7 @@ void MainWindow::OpenShoeSize() {
 
 void MainWindow::OpenCrankLength() {
     calculators::crank::CrankLengthModel crank(model_.App().DecimalSeparator,
-                                               SettingsFilesOf(model_.Paths(), "crank.ini"));
+                                               model_.CompanionIniFiles("crank.ini"));
     calculators::crank::CrankLengthWindow window(crank, feedback_, forms_,
                                                  PointersOf(PointerSource::spn_CD), this);
     window.Form_Load();

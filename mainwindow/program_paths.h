@@ -4,7 +4,6 @@
 // folders.
 
 #include <filesystem>
-#include <optional>
 
 #include "help/help_topics.h"
 #include "storage/folders.h"
@@ -49,12 +48,5 @@ private:
         return folders.program / name;
     }
 };
-
-// A settings file a window reads and writes (kMainIniName, or a window's own), or before
-// the program's folders are known, the file of that name in the working folder.
-inline storage::SettingsFiles SettingsFilesOf(const std::optional<ProgramPaths>& paths,
-                                              const char* name) {
-    return paths ? paths->CompanionIni(name) : storage::SettingsFiles{name, name};
-}
 
 }  // namespace mainwindow

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "controls/text_colour.h"
+#include "controls/window_placement.h"
 #include "storage/form_placement.h"
 #include "ui_chill_window.h"
 
@@ -50,15 +51,12 @@ ChillWindow::~ChillWindow() = default;
 void ChillWindow::Form_Load() {
     storage::FormPlacement placement;
     binder_->Apply([this, &placement] { placement = model_.Form_Load(start_); });
-    move(storage::PixelsFromTwips(placement.leftTwips),
-         storage::PixelsFromTwips(placement.topTwips));
+    controls::PlaceWindow(*this, placement);
     forms_.SetDefaultCustomCursors(*this, pointers_.normal, pointers_.up, pointers_.down);
 }
 
 void ChillWindow::done(int result) {
-    const QPoint topLeft = pos();
-    model_.Form_Unload(
-        {storage::TwipsFromPixels(topLeft.y()), storage::TwipsFromPixels(topLeft.x())});
+    model_.Form_Unload(controls::PlacementOf(*this));
     QDialog::done(result);
 }
 

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <utility>
 
+#include "controls/window_placement.h"
 #include "spincontrol/ole_colour.h"
 #include "storage/form_placement.h"
 #include "ui_drag_coefficient_window.h"
@@ -47,8 +48,7 @@ DragCoefficientWindow::~DragCoefficientWindow() = default;
 void DragCoefficientWindow::Form_Load(const DragOpening& opening) {
     storage::FormPlacement placement;
     binder_->Apply([this, &opening, &placement] { placement = model_.Form_Load(opening); });
-    move(storage::PixelsFromTwips(placement.leftTwips),
-         storage::PixelsFromTwips(placement.topTwips));
+    controls::PlaceWindow(*this, placement);
     forms_.SetDefaultCustomCursors(*this, pointers_.normal, pointers_.up, pointers_.down);
 }
 
@@ -66,9 +66,7 @@ void DragCoefficientWindow::cmdUse_Click() {
 }
 
 void DragCoefficientWindow::done(int result) {
-    const QPoint topLeft = pos();
-    model_.Form_Unload(
-        {storage::TwipsFromPixels(topLeft.y()), storage::TwipsFromPixels(topLeft.x())});
+    model_.Form_Unload(controls::PlacementOf(*this));
     QDialog::done(result);
 }
 

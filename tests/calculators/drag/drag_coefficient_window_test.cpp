@@ -4,20 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QApplication>
 #include <QDir>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <cstdlib>
-#include <functional>
 
 #include "calculators/drag/drag_coefficient_window.h"
 #include "storage/ini_file.h"
 #include "support/main_window_parts.h"
+#include "support/modal_window.h"
 
 namespace calculators::drag {
 namespace {
@@ -36,58 +33,29 @@ protected:
         QDir::setCurrent(startFolder_);
     }
 
-    // Runs check on the drag window once the opener has shown it, then presses the
-    // button named closer.
-    void WhileOpen(const std::function<void()>& open, const std::function<void(QDialog&)>& check,
-                   const char* closer) {
-        bool seen = false;
-        QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<DragCoefficientWindow*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            seen = true;
-            check(*dialog);
-            dialog->findChild<QPushButton*>(QLatin1String(closer))->click();
-        });
-        open();
-        EXPECT_TRUE(seen);
-        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    }
     QString startFolder_ = QDir::currentPath();
     QTemporaryDir folder_;
-
-    static QString TextOf(QDialog& dialog, const char* name) {
-        if (auto* edit = dialog.findChild<QLineEdit*>(QLatin1String(name))) {
-            return edit->text();
-        }
-        if (auto* label = dialog.findChild<QLabel*>(QLatin1String(name))) {
-            return label->text();
-        }
-        if (auto* button = dialog.findChild<QPushButton*>(QLatin1String(name))) {
-            return button->text();
-        }
-        ADD_FAILURE() << name;
-        return {};
-    }
 };
 
 TEST_F(DragWindow, OpensFromTheButtonWithItsCaptionsAndExitChangesNothing) {
     model.TextChanged(mainwindow::MainWindowModel::Field::txt_gradient, "0");
     const std::string cdBefore = model.Text(mainwindow::MainWindowModel::Field::txt_CD);
-    WhileOpen([&] { Named<QPushButton>("cmd_Drag")->click(); },
-              [&](QDialog& dialog) {
-                  EXPECT_EQ(dialog.windowTitle(), "Calculate Drag Coefficient");
-                  EXPECT_EQ(TextOf(dialog, "cmd_exit"), "E&xit");
-                  EXPECT_EQ(TextOf(dialog, "cmd_calc"), "&Calculate");
-                  EXPECT_EQ(TextOf(dialog, "cmdUse"), "&Use");
-                  EXPECT_EQ(TextOf(dialog, "txt_gradient"), "5");
-                  EXPECT_EQ(TextOf(dialog, "txt_kmh").toStdString(),
-                            model.Text(mainwindow::MainWindowModel::Field::txt_kmh));
-                  EXPECT_FALSE(TextOf(dialog, "lblDragCoefficient").isEmpty());
-                  if (const char* shot = std::getenv("VANTRIX_DRAG_SCREENSHOT")) {
-                      dialog.grab().save(QString::fromLocal8Bit(shot));
-                  }
-              },
-              "cmd_exit");
+    testsupport::WhileModal<DragCoefficientWindow>(
+        [&] { Named<QPushButton>("cmd_Drag")->click(); },
+        [&](QDialog& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), "Calculate Drag Coefficient");
+            EXPECT_EQ(testsupport::TextOf(dialog, "cmd_exit"), "E&xit");
+            EXPECT_EQ(testsupport::TextOf(dialog, "cmd_calc"), "&Calculate");
+            EXPECT_EQ(testsupport::TextOf(dialog, "cmdUse"), "&Use");
+            EXPECT_EQ(testsupport::TextOf(dialog, "txt_gradient"), "5");
+            EXPECT_EQ(testsupport::TextOf(dialog, "txt_kmh").toStdString(),
+                      model.Text(mainwindow::MainWindowModel::Field::txt_kmh));
+            EXPECT_FALSE(testsupport::TextOf(dialog, "lblDragCoefficient").isEmpty());
+            if (const char* shot = std::getenv("VANTRIX_DRAG_SCREENSHOT")) {
+                dialog.grab().save(QString::fromLocal8Bit(shot));
+            }
+        },
+        "cmd_exit");
     EXPECT_EQ(model.Text(mainwindow::MainWindowModel::Field::txt_CD), cdBefore);
     // Exit keeps the window's place.
     EXPECT_NE(storage::ReadIniString("DragForm", "Left", "<absent>",
@@ -97,28 +65,28 @@ TEST_F(DragWindow, OpensFromTheButtonWithItsCaptionsAndExitChangesNothing) {
 
 TEST_F(DragWindow, UseFromTheMenuWritesTheMainWindowAndDisabledOnError) {
     using MainField = mainwindow::MainWindowModel::Field;
-    WhileOpen([&] { Named<QAction>("mnuDrag")->trigger(); },
-              [&](QDialog& dialog) {
-                  auto* kmh = dialog.findChild<QLineEdit*>(QStringLiteral("txt_kmh"));
-                  auto* use = dialog.findChild<QPushButton*>(QStringLiteral("cmdUse"));
-                  kmh->selectAll();
-                  QTest::keyClicks(kmh, "0");
-                  auto* wind = dialog.findChild<QLineEdit*>(QStringLiteral("txt_windspeed_kmh"));
-                  wind->selectAll();
-                  QTest::keyClicks(wind, "0");
-                  dialog.findChild<QPushButton*>(QStringLiteral("cmd_calc"))->click();
-                  EXPECT_EQ(TextOf(dialog, "lblDragCoefficient"), "ERROR!");
-                  EXPECT_FALSE(use->isEnabled());
-                  kmh->selectAll();
-                  QTest::keyClicks(kmh, "50");
-                  auto* weight =
-                      dialog.findChild<QLineEdit*>(QStringLiteral("txt_vertical_load_kg"));
-                  weight->selectAll();
-                  QTest::keyClicks(weight, "80");
-                  dialog.findChild<QPushButton*>(QStringLiteral("cmd_calc"))->click();
-                  EXPECT_TRUE(use->isEnabled());
-              },
-              "cmdUse");
+    testsupport::WhileModal<DragCoefficientWindow>(
+        [&] { Named<QAction>("mnuDrag")->trigger(); },
+        [&](QDialog& dialog) {
+            auto* kmh = dialog.findChild<QLineEdit*>(QStringLiteral("txt_kmh"));
+            auto* use = dialog.findChild<QPushButton*>(QStringLiteral("cmdUse"));
+            kmh->selectAll();
+            QTest::keyClicks(kmh, "0");
+            auto* wind = dialog.findChild<QLineEdit*>(QStringLiteral("txt_windspeed_kmh"));
+            wind->selectAll();
+            QTest::keyClicks(wind, "0");
+            dialog.findChild<QPushButton*>(QStringLiteral("cmd_calc"))->click();
+            EXPECT_EQ(testsupport::TextOf(dialog, "lblDragCoefficient"), "ERROR!");
+            EXPECT_FALSE(use->isEnabled());
+            kmh->selectAll();
+            QTest::keyClicks(kmh, "50");
+            auto* weight = dialog.findChild<QLineEdit*>(QStringLiteral("txt_vertical_load_kg"));
+            weight->selectAll();
+            QTest::keyClicks(weight, "80");
+            dialog.findChild<QPushButton*>(QStringLiteral("cmd_calc"))->click();
+            EXPECT_TRUE(use->isEnabled());
+        },
+        "cmdUse");
     EXPECT_EQ(model.Text(MainField::txt_kmh), "50");
     EXPECT_EQ(model.Text(MainField::txt_vertical_load_kg), "80");
     EXPECT_EQ(model.Text(MainField::txt_windspeed_kmh), "0");
