@@ -9,6 +9,7 @@
 #include "calculators/drag/drag_coefficient_script.h"
 #include "calculators/oxygen/oxygen_script.h"
 #include "calculators/resting/resting_energy_script.h"
+#include "calculators/tyre_table/tyre_table_script.h"
 
 namespace cli {
 
@@ -40,6 +41,19 @@ std::unique_ptr<controls::ScriptedWindow> OpenDragCoefficient(MainWindowModel& m
 
 void UseDragResults(MainWindowModel& main, const controls::ScriptedWindow& window) {
     main.UseDragResults(window.HandedBack());
+}
+
+std::unique_ptr<controls::ScriptedWindow> OpenTyreTable(MainWindowModel& main, const Paths& paths) {
+    using namespace calculators::tyre_table;
+    return std::make_unique<controls::ModelWithScript<TyreTableModel, TyreTableScript>>(
+        std::make_unique<TyreTableModel>(main.App().DecimalSeparator, MainIni(paths),
+                                         paths ? paths->TyreTableFiles() : TyreTableFiles{}),
+        main.App().CurrentTyreName);
+}
+
+// The main window recalculates however the table closed.
+void AfterTyreTable(MainWindowModel& main, const controls::ScriptedWindow& window) {
+    main.AfterTyreTable(window.HandedBack());
 }
 
 std::unique_ptr<controls::ScriptedWindow> OpenOxygen(MainWindowModel& main, const Paths& paths) {
@@ -85,6 +99,7 @@ std::unique_ptr<controls::ScriptedWindow> OpenBodyFat(MainWindowModel& main, con
 constexpr std::array kWindows{
     ScriptedWindowRow{"frm_chill", &OpenChill},
     ScriptedWindowRow{"frmDragCoefficient", &OpenDragCoefficient, &UseDragResults},
+    ScriptedWindowRow{"frm_tyre", &OpenTyreTable, &AfterTyreTable},
     ScriptedWindowRow{"frm_altitude", &OpenAltitude, &UseAltitude},
     ScriptedWindowRow{"frm_oxygen", &OpenOxygen},
     ScriptedWindowRow{"frm_resting_kcal", &OpenRestingEnergy, &UseRestingEnergy},

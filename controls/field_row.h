@@ -91,12 +91,17 @@ constexpr StepRule StepWithoutLimit(double step, StepReading reading = StepReadi
 
 using Conversion = double (*)(double);
 
+// Which numbers of the edited box its twin follows: any, or only those above zero (a
+// length that cannot be zero or less).
+enum class TwinWhen { AnyNumber, AboveZero };
+
 // The twin shows the edited box's value in another unit, in its own format.
 template <class Field>
 struct TwinRule {
     Field twin;
     Conversion convert;
     std::string_view format;
+    TwinWhen when = TwinWhen::AnyNumber;
 };
 
 // A value above the ceiling beeps and becomes the text.

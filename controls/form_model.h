@@ -252,12 +252,16 @@ private:
     void FollowTwin(Field edited, const TwinRule<Field>& rule) {
         TextBox& twin = Box(rule.twin);
         if (!twin.changed && core::IsNumberText(Text(edited), DecimalSeparator())) {
-            const double value = rule.convert(Number(Text(edited)));
-            ++followingTwin_;
-            Assign(rule.twin, rule.format.empty()
-                                  ? core::NumberToText(value, DecimalSeparator())
-                                  : core::FormatPattern(value, rule.format, DecimalSeparator()));
-            --followingTwin_;
+            const double number = Number(Text(edited));
+            if (rule.when == TwinWhen::AnyNumber || number > 0.0) {
+                const double value = rule.convert(number);
+                ++followingTwin_;
+                Assign(rule.twin,
+                       rule.format.empty()
+                           ? core::NumberToText(value, DecimalSeparator())
+                           : core::FormatPattern(value, rule.format, DecimalSeparator()));
+                --followingTwin_;
+            }
         }
         twin.changed = false;
         // The edited box has had its say; its next edit writes the twin again.

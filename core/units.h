@@ -23,6 +23,7 @@ inline constexpr double kPi = 3.14159265358979323846;
 inline constexpr double kMetresPerFoot = 0.3048;
 inline constexpr double kKelvinAtZeroCelsius = 273.15;
 inline constexpr double kInchesHgPerMillibar = 0.02953;
+inline constexpr double kCentimetresPerInch = 2.54;
 
 // Distances and speeds between the two systems (miles and km, mph and km/h).
 constexpr double MilesToKm(double miles) {
@@ -60,6 +61,14 @@ constexpr double MillibarsToInchesHg(double millibars) {
 }
 constexpr double InchesHgToMillibars(double inchesHg) {
     return inchesHg / kInchesHgPerMillibar;
+}
+
+// A wheel's rolling circumference in cm and its diameter in inches.
+constexpr double WheelDiameterInches(double circumferenceCm) {
+    return circumferenceCm / kCentimetresPerInch / kPi;
+}
+constexpr double WheelCircumferenceCm(double diameterInches) {
+    return diameterInches * kCentimetresPerInch * kPi;
 }
 
 double MphToMetresPerSecond(double mph);

@@ -24,6 +24,7 @@ constexpr std::pair<std::string_view, std::string_view> kWindowPages[] = {
     {"frmIdealBodyWeight", "ideal_weight.html"},
     {"frmShoesize", "shoe_size.html"},
     {"frmCrankLength", "crank_length.html"},
+    {"frm_tyre", "tyre_table.html"},
 };
 // clang-format on
 

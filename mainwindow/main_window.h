@@ -171,6 +171,9 @@ public:
     // Use hands back goes into the boxes, the air density follows and the window
     // recalculates.
     void cmd_pressure_Click();
+    // The tyre size table, modal, from cmd_tyre_circ and the Tools menu; once it closes
+    // the tyre its Use chose goes into the window, which recalculates.
+    void OpenTyreTable();
     // ---- the rider's fit (main_window_rider_fit_views.cpp) ------------------------
     // The ideal body weight window, modal, from the Tools menu; it hands nothing back.
     void OpenIdealBodyWeight();
@@ -224,6 +227,7 @@ private:
     void ConnectMenus();
     void ConnectCompanions();
     void ConnectBodyCalculators();
+    void ConnectTyreTable();
     QAction* MenuAction(std::string_view name) const;
     void BindClickables();
     void BindButtons();

@@ -31,6 +31,7 @@ void MainWindow::ConnectCompanions() {
         }
     });
     ConnectBodyCalculators();
+    ConnectTyreTable();
 }
 
 void MainWindow::OpenChill() {

@@ -18,6 +18,7 @@
 #include "calculators/altitude/altitude_model.h"
 #include "calculators/chill/chill_model.h"
 #include "calculators/drag/drag_coefficient_model.h"
+#include "calculators/tyre_table/tyre_table_model.h"
 #include "controls/colours.h"
 #include "controls/form_model.h"
 #include "core/app_state.h"
@@ -266,6 +267,11 @@ public:
     calculators::altitude::AltitudeOpening AltitudeOpening() const;
     void UseAltitudeResults(std::span<const controls::FieldResult> results,
                             const calculators::altitude::AltitudeRemembered& remembered);
+    // The tyre table (main_window_tyre.cpp): the files it reads and writes, and once it
+    // has closed, by Use or by Exit, what Use handed back (the tyre's name and its
+    // circumference) taken in, followed by a calculate cycle.
+    calculators::tyre_table::TyreTableFiles TyreTableFiles() const;
+    void AfterTyreTable(std::span<const controls::FieldResult> results);
 
     // ---- ride and calibration files ----------------------------------------------
     // The current ride file; lbl_file shows it.

@@ -8,6 +8,7 @@
 #include "help/help_topics.h"
 #include "storage/folders.h"
 #include "storage/form_placement.h"
+#include "storage/tyre_table_file.h"
 
 namespace mainwindow {
 
@@ -29,6 +30,19 @@ struct ProgramPaths {
     storage::SettingsFiles CompanionIni(const char* name) const {
         return {ToRead(name), folders.settings / name};
     }
+    // The tyre table and its backup: written into the tables folder, read from there or,
+    // while that folder has no table of its own yet, from the program folder's parent.
+    std::filesystem::path TyreTable() const { return TablesFolder() / kTyreTableName; }
+    std::filesystem::path TyreTableBackup() const { return TablesFolder() / kTyreBackupName; }
+    storage::TyreTableFiles TyreTableFiles() const {
+        return {TyreTableToRead(), TyreTable(), TyreTableBackup()};
+    }
+    std::filesystem::path TyreTableToRead() const {
+        std::error_code error;
+        const std::filesystem::path own = TyreTable();
+        const std::filesystem::path shared = folders.program.parent_path() / kTyreTableName;
+        return std::filesystem::exists(own, error) ? own : shared;
+    }
     std::filesystem::path DefaultRideFile() const { return folders.program / "default.wnd"; }
     std::filesystem::path KingcycleCalibrationFile() const { return folders.program / "king.trb"; }
     // The compiled help beside the program, and the collection it is registered in, which
@@ -39,6 +53,12 @@ struct ProgramPaths {
     }
 
 private:
+    static constexpr const char* kTyreTableName = "TYRESIZE.TBL";
+    static constexpr const char* kTyreBackupName = "TYRESIZE.BAK";
+
+    std::filesystem::path TablesFolder() const {
+        return folders.tables.empty() ? folders.program.parent_path() : folders.tables;
+    }
     std::filesystem::path ToRead(const char* name) const {
         std::error_code error;
         const std::filesystem::path own = folders.settings / name;

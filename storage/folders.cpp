@@ -64,12 +64,15 @@ ProgramFolders ResolveProgramFolders(const std::filesystem::path& programFolder,
     }
     folders.program = real;
     folders.resources = real.parent_path() / "resources";
-    if (isWritableFolder(real)) {
-        folders.settings = real;
-    } else {
+    const auto writableOrUsers = [&](const std::filesystem::path& folder) {
+        if (isWritableFolder(folder)) {
+            return folder;
+        }
         std::filesystem::create_directories(userConfigFolder, error);
-        folders.settings = userConfigFolder;
-    }
+        return userConfigFolder;
+    };
+    folders.settings = writableOrUsers(real);
+    folders.tables = writableOrUsers(real.parent_path());
     return folders;
 }
 

@@ -21,10 +21,15 @@ struct ProgramFolders {
     std::filesystem::path program;    // the program's own folder: default.wnd, king.trb
     std::filesystem::path resources;  // "resources" beside the program folder: pointers, frames
     std::filesystem::path settings;   // where vantrx.ini and turbo.ini are read and written
+    // Where the tyre table is written: the program folder's parent, as the table shared by
+    // the programs beside it, or the user's configuration folder when that cannot be
+    // written.
+    std::filesystem::path tables{};
 };
 
-// The program folder, its resources folder, and the settings folder: the program folder
-// when files can be written there, otherwise the user's configuration folder (created).
+// The program folder, its resources folder, the settings folder (the program folder when
+// files can be written there) and the tables folder (its parent when files can be written
+// there); the user's configuration folder (created) stands in for either.
 ProgramFolders ResolveProgramFolders(const std::filesystem::path& programFolder,
                                      const std::filesystem::path& userConfigFolder);
 

@@ -258,6 +258,97 @@ TEST(CalcWindow, WhatDoesNotFitTheWindowIsAUsageErrorNamingIt) {
     EXPECT_EQ(FilesIn(settings.path()), Args{});
 }
 
+// ---- the tyre table, the pressure window and the body calculators --------------------------
+
+// The grid row whose tyre has that name, as the window's grid cells show it.
+int RowOfTyre(const Json& shown, const std::string& name) {
+    for (int row = 1; shown.contains("grd_tyre[" + std::to_string(row) + ",0]"); ++row) {
+        if (shown["grd_tyre[" + std::to_string(row) + ",0]"] == name) {
+            return row;
+        }
+    }
+    return -1;
+}
+
+TEST(CalcWindow, TheTyreTablesUseOfARowGivesTheMainWindowItsCircumferenceWithoutAFile) {
+    storage_test::TempFolder above;
+    const std::filesystem::path program = above / "program";
+    std::filesystem::create_directory(program);
+    const std::string programFolder = program.string() + "/";
+
+    const CalcRun opened = CalcIn(programFolder, {"--json", "--window", "frm_tyre"});
+    ASSERT_EQ(opened.status, 0) << opened.err;
+    // Without settings the built-in table opens, with nothing to say about a missing file.
+    EXPECT_EQ(opened.Document()["messages"], Json::array());
+    const int row = RowOfTyre(opened.Document(), "700-25C");
+    ASSERT_GT(row, 0);
+    EXPECT_EQ(opened.Document()["grd_tyre[" + std::to_string(row) + ",1]"], "211.5");
+
+    const CalcRun used = CalcIn(programFolder, {"--json", "--window", "frm_tyre", "--row",
+                                                std::to_string(row), "--click", "cmd_use"});
+    ASSERT_EQ(used.status, 0) << used.err;
+    // The main window's box holds five characters.
+    EXPECT_EQ(used.Document()["main"]["txt_tyre_circ"], "211.5");
+    EXPECT_EQ(FilesIn(above.path()), Args{"program"});
+    EXPECT_EQ(FilesIn(program), Args{});
+}
+
+TEST(CalcWindow, TheTyreTableWithSettingsIsKeptInTheFolderAboveThem) {
+    storage_test::TempFolder above;
+    const std::filesystem::path settings = above / "program";
+    std::filesystem::create_directory(settings);
+    const CalcRun run = Calc(
+        {"--json", "--settings", settings.string(), "--window", "frm_tyre", "--click", "cmd_use"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    // The backup is written as the window opens; the unchanged table needs no saving.
+    std::vector<std::string> files = FilesIn(above.path());
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (Args{"TYRESIZE.BAK", "program"}));
+}
+
+TEST(CalcWindow, ThePressureWindowGivesItsWorkedValuesTurnsItsCubesAndHandsBackItsPressure) {
+    const Args worked{"--json",
+                      "--window",
+                      "frm_altitude",
+                      "--set",
+                      "txt_sealevel_mb=1013",
+                      "--set",
+                      "txt_deg_c=15",
+                      "--set",
+                      "txt_altitude_meters=2000"};
+    const CalcRun still = Calc(worked);
+    const CalcRun run = Calc(Joined(worked, {"--wait", "1", "--click", "cmd_use"}));
+    ASSERT_EQ(run.status, 0) << run.err;
+    const Json shown = run.Document();
+    const std::string result = shown["lbl_result"];
+    EXPECT_EQ(result.substr(0, result.find('\r')), "0.790 Atmospheres");
+    EXPECT_EQ(shown["ctlRotatingCuboid1.CubeSize"], "22");
+    // Twenty ticks of 50 ms, five degrees each.
+    const std::string angleBefore = still.Document()["ctlRotatingCuboid1.Angle"];
+    const std::string angleAfter = shown["ctlRotatingCuboid1.Angle"];
+    EXPECT_EQ((std::stoi(angleAfter) - std::stoi(angleBefore) + 360) % 360, 100);
+    EXPECT_EQ(shown["main"]["txt_baro"], "600");
+    EXPECT_EQ(shown["main"]["txt_temp"], "15");
+}
+
+TEST(CalcWindow, TheBodyCalculatorsShareTheRidersWeightThroughTheSettingsFolder) {
+    const Json oxygen = Calc({"--json", "--window", "frm_oxygen", "--set", "txt_watts=200", "--set",
+                              "txt_rpm=90", "--set", "txt_kg=70", "--click", "cmd_calc"})
+                            .Document();
+    EXPECT_NE(oxygen.dump().find("2939"), std::string::npos) << oxygen.dump(1);
+
+    storage_test::TempFolder settings;
+    Calc({"--settings", settings.path().string(), "--window", "frm_oxygen", "--set", "txt_kg=81.5",
+          "--click", "cmd_exit"});
+    const Json resting = Calc({"--json", "--settings", settings.path().string(), "--window",
+                               "frm_resting_kcal", "--click", "cmd_use"})
+                             .Document();
+    EXPECT_EQ(resting["txt_rider_kg"], "81.5");
+    // Use hands the rest energy a minute to the main window's base load.
+    const std::string perMinute = resting["lbl_kcal_min"];
+    EXPECT_EQ(perMinute.substr(0, 4), resting["main"]["txt_resting_kcal"]);
+}
+
 // ---- the report -------------------------------------------------------------------------
 
 TEST(CalcWindow, TheReportListsTheWindowWhatItHandedBackTheMessagesAndTheBeeps) {

@@ -185,6 +185,7 @@ TEST(HelpTopics, EachWindowOpensItsOwnPageAndAnyOtherTheContents) {
         {"calculators/resting/resting_energy_window.ui", "frm_resting_kcal", "resting.html"},
         {"calculators/bodyfat/body_fat_window.ui", "frmBodyFatPercentage", "bodyfat.html"},
         {"calculators/altitude/altitude_window.ui", "frm_altitude", "altitude.html"},
+        {"calculators/tyre_table/tyre_table_window.ui", "frm_tyre", "tyre_table.html"},
         {"calculators/ideal/ideal_body_weight_window.ui", "frmIdealBodyWeight",
          "ideal_weight.html"},
         {"calculators/shoes/shoe_size_window.ui", "frmShoesize", "shoe_size.html"},

@@ -249,12 +249,12 @@ TEST_F(Menus, ExitEndsTheRunAndWritesTheSettings) {
 TEST_F(Menus, EntriesOfWindowsStillToComeAreThereAndDoNothingYet) {
     Start();
     // "Load Cogwise Pro data" asks the gear calculator, and says so when it cannot: see
-    // the gear link's window tests. "Wind Chill Calculator", "Estimate Drag Coefficient",
-    // "Altitude Ajustments", "Estimate Oxygen Requirement", "Resting Energy Requirements",
-    // "Body Fat Percentage", "'Ideal' Body Weight", "Shoe Size Equivalents" and "Recommended
-    // Crank Length" open their windows: see those windows' tests.
-    for (const char* name :
-         {"mnu_tyretable", "mnu_ramp", "mnu_bmi", "mnu_protein", "mnu_food_kcal"}) {
+    // the gear link's window tests. "View Tyre Size Table", "Wind Chill Calculator",
+    // "Estimate Drag Coefficient", "Altitude Ajustments", "Estimate Oxygen Requirement",
+    // "Resting Energy Requirements", "Body Fat Percentage", "'Ideal' Body Weight", "Shoe Size
+    // Equivalents" and "Recommended Crank Length" open their windows: see those windows'
+    // tests.
+    for (const char* name : {"mnu_ramp", "mnu_bmi", "mnu_protein", "mnu_food_kcal"}) {
         QAction* entry = Entry(name);
         EXPECT_TRUE(entry->isEnabled()) << name;
         entry->trigger();

@@ -40,6 +40,8 @@ TEST(Folders, AWritableProgramFolderHoldsTheSettings) {
     EXPECT_EQ(folders.program, std::filesystem::canonical(program));
     EXPECT_EQ(folders.resources, std::filesystem::canonical(root.path()) / "resources");
     EXPECT_EQ(folders.settings, folders.program);
+    // The tyre table is shared by the programs beside the program folder.
+    EXPECT_EQ(folders.tables, std::filesystem::canonical(root.path()));
     EXPECT_FALSE(std::filesystem::exists(root / "config"));
     // The probe file is gone again.
     EXPECT_TRUE(std::filesystem::is_empty(program));
@@ -59,6 +61,21 @@ TEST(Folders, AReadOnlyProgramFolderSendsSettingsToTheUsersFolder) {
     EXPECT_EQ(folders.program, std::filesystem::canonical(program));
     EXPECT_EQ(folders.settings, config);
     EXPECT_TRUE(std::filesystem::is_directory(config));
+}
+
+TEST(Folders, AReadOnlyParentFolderSendsTheTyreTableToTheUsersFolder) {
+    if (storage_test::isRoot()) {
+        GTEST_SKIP() << "root can write into any folder";
+    }
+    TempFolder root;
+    const auto program = root / "opt" / "bin";
+    std::filesystem::create_directories(program);
+    std::filesystem::permissions(
+        root / "opt", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    const auto config = root / "home" / ".config" / "vantrx";
+    const storage::ProgramFolders folders = storage::ResolveProgramFolders(program, config);
+    EXPECT_EQ(folders.settings, folders.program);
+    EXPECT_EQ(folders.tables, config);
 }
 
 }  // namespace
