@@ -91,9 +91,10 @@ constexpr StepRule StepWithoutLimit(double step, StepReading reading = StepReadi
 
 using Conversion = double (*)(double);
 
-// Which numbers of the edited box its twin follows: any, or only those above zero (a
-// length that cannot be zero or less).
-enum class TwinWhen { AnyNumber, AboveZero };
+// Which numbers of the edited box its twin follows: any, only those of zero or more (a
+// quantity that cannot be negative), or only those above zero (a length that cannot be
+// zero or less).
+enum class TwinWhen { AnyNumber, ZeroOrMore, AboveZero };
 
 // The twin shows the edited box's value in another unit, in its own format.
 template <class Field>

@@ -253,7 +253,9 @@ private:
         TextBox& twin = Box(rule.twin);
         if (!twin.changed && core::IsNumberText(Text(edited), DecimalSeparator())) {
             const double number = Number(Text(edited));
-            if (rule.when == TwinWhen::AnyNumber || number > 0.0) {
+            const bool follows = rule.when == TwinWhen::AnyNumber ||
+                                 (rule.when == TwinWhen::ZeroOrMore ? number >= 0.0 : number > 0.0);
+            if (follows) {
                 const double value = rule.convert(number);
                 ++followingTwin_;
                 Assign(rule.twin,

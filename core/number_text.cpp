@@ -307,6 +307,11 @@ std::string NumberToText(double value, char decimalSeparator, Precision precisio
     return text;
 }
 
+std::string SignedNumberText(double value) {
+    const std::string text = NumberToText(value, '.');
+    return text.starts_with('-') ? text : " " + text;
+}
+
 std::string FormatPattern(double value, std::string_view pattern, char decimalSeparator,
                           Precision precision) {
     const PatternShape shape = ReadPattern(pattern);

@@ -46,6 +46,10 @@ bool IsNumberText(std::string_view text, char decimalSeparator);
 std::string NumberToText(double value, char decimalSeparator,
                          Precision precision = Precision::Double);
 
+// The signed form of a total: the general form with a full stop, after a space for a value
+// of 0 or more (a negative value has its minus sign there instead).
+std::string SignedNumberText(double value);
+
 // Display text by a format pattern: "0" a digit that is always shown, "#" a digit shown
 // only when there is one, "." the decimal point shown as decimalSeparator, anything else
 // copied. Rounded half away from zero after reading the value to its significant digits.

@@ -19,6 +19,15 @@ double WattsToHorsepower(double watts) {
 double PoundsToKg(double pounds) {
     return pounds * kKgPerPound;
 }
+double KgToPounds(double kg) {
+    return kg * kPoundsPerKg;
+}
+double MetresToInches(double metres) {
+    return metres * kInchesPerMetre;
+}
+double InchesToMetres(double inches) {
+    return inches * kMetresPerInch;
+}
 double CelsiusToFahrenheit(double celsius) {
     return 9.0 / 5.0 * celsius + 32.0;
 }

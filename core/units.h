@@ -18,7 +18,8 @@ inline constexpr double kMillimetresPerInch = 25.4;
 inline constexpr double kPoundsPerKg = 2.2046226;
 inline constexpr double kFeetPerMetre = 3.2808399;
 inline constexpr double kKgPerPound = 0.45359237;
-inline constexpr double kCmPerInch = 2.54;
+inline constexpr double kInchesPerMetre = 39.370079;
+inline constexpr double kMetresPerInch = 0.0254;
 inline constexpr double kPi = 3.14159265358979323846;
 inline constexpr double kMetresPerFoot = 0.3048;
 inline constexpr double kKelvinAtZeroCelsius = 273.15;
@@ -32,15 +33,12 @@ constexpr double MilesToKm(double miles) {
 constexpr double KmToMiles(double km) {
     return km / kKmPerMile;
 }
-// Body measures between the two systems (kg and pounds, inches and cm).
-constexpr double KgToPounds(double kg) {
-    return kg * kPoundsPerKg;
-}
+// Body measures between inches and cm.
 constexpr double InchesToCm(double inches) {
-    return inches * kCmPerInch;
+    return inches * kCentimetresPerInch;
 }
 constexpr double CmToInches(double cm) {
-    return cm / kCmPerInch;
+    return cm / kCentimetresPerInch;
 }
 
 // Heights, temperatures and pressures in the altitude window's two units each.
@@ -76,6 +74,10 @@ double KmhToMetresPerSecond(double kmh);
 double KgToNewtons(double kg);
 double WattsToHorsepower(double watts);
 double PoundsToKg(double pounds);
+double KgToPounds(double kg);
+// Body heights between metres and inches.
+double MetresToInches(double metres);
+double InchesToMetres(double inches);
 double CelsiusToFahrenheit(double celsius);
 double FahrenheitToCelsius(double fahrenheit);
 // Cubic metres per mole for T in kelvin and P in millipascals, in single precision.

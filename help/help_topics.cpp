@@ -25,6 +25,9 @@ constexpr std::pair<std::string_view, std::string_view> kWindowPages[] = {
     {"frmShoesize", "shoe_size.html"},
     {"frmCrankLength", "crank_length.html"},
     {"frm_tyre", "tyre_table.html"},
+    {"frm_food", "food.html"},
+    {"frm_protein", "protein.html"},
+    {"frm_bmi", "bmi.html"},
 };
 // clang-format on
 

@@ -174,6 +174,13 @@ public:
     // The tyre size table, modal, from cmd_tyre_circ and the Tools menu; once it closes
     // the tyre its Use chose goes into the window, which recalculates.
     void OpenTyreTable();
+    // ---- diet and body windows (main_window_diet_views.cpp) -----------------------
+    // Food energy, from the Tools menu, modal and centred, starting from lbl_kcal.
+    void OpenFood();
+    // Protein requirement and body mass index, from the Tools menu, modal, each at its
+    // remembered place; they share the rider's profile in the main settings file.
+    void OpenProtein();
+    void OpenBmi();
     // ---- the rider's fit (main_window_rider_fit_views.cpp) ------------------------
     // The ideal body weight window, modal, from the Tools menu; it hands nothing back.
     void OpenIdealBodyWeight();
@@ -228,6 +235,7 @@ private:
     void ConnectCompanions();
     void ConnectBodyCalculators();
     void ConnectTyreTable();
+    void ConnectDietWindows();
     QAction* MenuAction(std::string_view name) const;
     void BindClickables();
     void BindButtons();

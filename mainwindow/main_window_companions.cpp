@@ -32,6 +32,7 @@ void MainWindow::ConnectCompanions() {
     });
     ConnectBodyCalculators();
     ConnectTyreTable();
+    ConnectDietWindows();
 }
 
 void MainWindow::OpenChill() {

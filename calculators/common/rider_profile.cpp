@@ -1,5 +1,8 @@
 #include "calculators/common/rider_profile.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "core/number_text.h"
 #include "storage/ini_file.h"
 
@@ -10,7 +13,11 @@ std::string RiderProfile::Text(RiderSetting setting) const {
 }
 
 double RiderProfile::Number(RiderSetting setting) const {
-    return core::nfnCleanDecimalString(Text(setting));
+    const std::string stored = Text(setting);
+    const bool holdsADigit = std::any_of(stored.begin(), stored.end(),
+                                         [](unsigned char c) { return std::isdigit(c) != 0; });
+    return core::nfnCleanDecimalString(holdsADigit ? std::string_view(stored)
+                                                   : setting.defaultText);
 }
 
 void RiderProfile::Write(RiderSetting setting, std::string_view text) const {

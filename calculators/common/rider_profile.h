@@ -34,7 +34,8 @@ public:
 
     // The stored text (cut and trimmed as every setting is), or the default.
     std::string Text(RiderSetting setting) const;
-    // The stored text's number, read with either decimal separator; 0 when unreadable.
+    // The stored text's number, read with either decimal separator; the default's number
+    // when the stored text holds no digit (a box left empty was stored so).
     double Number(RiderSetting setting) const;
     void Write(RiderSetting setting, std::string_view text) const;
     // A number as the profile keeps it: its general form with a full stop.

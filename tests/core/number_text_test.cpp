@@ -143,6 +143,13 @@ TEST(NumberToText, WritesTheShortestFormWithTheUsersSeparator) {
     }
 }
 
+TEST(SignedNumberText, PutsASpaceWhereANegativeValueHasItsMinusAndAlwaysAFullStop) {
+    EXPECT_EQ(core::SignedNumberText(2000.0), " 2000");
+    EXPECT_EQ(core::SignedNumberText(0.0), " 0");
+    EXPECT_EQ(core::SignedNumberText(-12.5), "-12.5");
+    EXPECT_EQ(core::SignedNumberText(600.0 + 1.0 / 3.0), " 600.333333333333");
+}
+
 // Values whose general form would need an exponent are written out in full; the reader
 // of every box and file gets the same number back from the text.
 TEST(NumberToText, WritesVeryLargeAndSmallValuesAsPlainDecimalsThatReadBack) {

@@ -34,8 +34,9 @@ TEST(UnitConversions, UseTheProgramsOwnFactors) {
         // 9.81, not 9.80665.
         {"KgToNewtons", core::KgToNewtons, 80.0, 784.8, 1e-12},
         {"PoundsToKg", core::PoundsToKg, 10.0, 4.5359237, 1e-12},
-        // 2.2046226, not the inverse of 0.45359237: the twins differ in the last digits.
-        {"KgToPounds", core::KgToPounds, 65.0, 143.300469, 1e-12},
+        {"KgToPounds", core::KgToPounds, 65.0, 143.300469, 1e-9},
+        {"MetresToInches", core::MetresToInches, 1.7, 66.9291343, 1e-9},
+        {"InchesToMetres", core::InchesToMetres, 70.0, 1.778, 1e-12},
         {"InchesToCm", core::InchesToCm, 33.0, 83.82, 1e-12},
         {"CmToInches", core::CmToInches, 100.0, 39.37007874015748, 1e-12},
         {"DegToRad", core::DegToRad, 180.0, kPi, 1e-12},

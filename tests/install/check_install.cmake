@@ -22,7 +22,10 @@ set(expected_files
 file(GLOB_RECURSE pictures RELATIVE ${SOURCE_RESOURCES} ${SOURCE_RESOURCES}/*.cur
   ${SOURCE_RESOURCES}/*.GIF ${SOURCE_RESOURCES}/*.svg)
 list(TRANSFORM pictures PREPEND resources/)
-foreach(file IN LISTS expected_files pictures)
+# The companion windows' own pictures lie in pics/ beside the program.
+file(GLOB window_pictures RELATIVE ${SOURCE_RESOURCES} ${SOURCE_RESOURCES}/pics/*.gif)
+list(TRANSFORM window_pictures PREPEND bin/)
+foreach(file IN LISTS expected_files pictures window_pictures)
   if(NOT EXISTS ${prefix}/${file})
     message(FATAL_ERROR "The install lacks ${file}")
   endif()

@@ -251,10 +251,10 @@ TEST_F(Menus, EntriesOfWindowsStillToComeAreThereAndDoNothingYet) {
     // "Load Cogwise Pro data" asks the gear calculator, and says so when it cannot: see
     // the gear link's window tests. "View Tyre Size Table", "Wind Chill Calculator",
     // "Estimate Drag Coefficient", "Altitude Ajustments", "Estimate Oxygen Requirement",
-    // "Resting Energy Requirements", "Body Fat Percentage", "'Ideal' Body Weight", "Shoe Size
-    // Equivalents" and "Recommended Crank Length" open their windows: see those windows'
-    // tests.
-    for (const char* name : {"mnu_ramp", "mnu_bmi", "mnu_protein", "mnu_food_kcal"}) {
+    // "Resting Energy Requirements", "Body Fat Percentage", "Body Mass Index", "Protein
+    // Requirement", "Estimate kcal from food", "'Ideal' Body Weight", "Shoe Size Equivalents"
+    // and "Recommended Crank Length" open their windows: see those windows' tests.
+    for (const char* name : {"mnu_ramp"}) {
         QAction* entry = Entry(name);
         EXPECT_TRUE(entry->isEnabled()) << name;
         entry->trigger();

@@ -111,6 +111,9 @@ TEST_F(SharedRider, ReadsWhereTheProfileIsFoundAndWritesWhereSettingsGo) {
     EXPECT_DOUBLE_EQ(profile.Number(kRiderWeightKg), 82.0);
     EXPECT_EQ(profile.Text(kRiderSex), "Male");
     EXPECT_DOUBLE_EQ(profile.Number(kRiderHeightMetres), 1.87);
+    // A box left empty was stored empty: the next window starts from the default.
+    storage::WriteIniString("Rider", "Age", "", shipped);
+    EXPECT_DOUBLE_EQ(profile.Number(kRiderAgeYears), 35.0);
     profile.WriteNumber(kRiderHeightMetres, 1.8);
     EXPECT_EQ(storage::ReadIniString("Rider", "Height", "", ini), "1.8");
     EXPECT_EQ(storage::ReadIniString("Rider", "Height", "<absent>", shipped), "<absent>");
