@@ -45,6 +45,7 @@ struct NamedPanel {
 struct FieldResult {
     std::string field;
     std::string text;
+    bool operator==(const FieldResult&) const = default;
 };
 
 }  // namespace controls

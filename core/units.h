@@ -33,6 +33,13 @@ constexpr double MilesToKm(double miles) {
 constexpr double KmToMiles(double km) {
     return km / kKmPerMile;
 }
+// Body measures between inches and cm.
+constexpr double InchesToCm(double inches) {
+    return inches * kCentimetresPerInch;
+}
+constexpr double CmToInches(double cm) {
+    return cm / kCentimetresPerInch;
+}
 
 // Heights, temperatures and pressures in the altitude window's two units each.
 constexpr double MetresToFeet(double metres) {

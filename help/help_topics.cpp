@@ -9,6 +9,8 @@ namespace {
 
 // A window's object name and its page. A window added to the program adds its row here
 // and its page to docs/help.
+// One window a line, so that a window added is a line added.
+// clang-format off
 constexpr std::pair<std::string_view, std::string_view> kWindowPages[] = {
     {"frm_windcalc", "main_window.html"},
     {"frm_start_options", "start_options.html"},
@@ -19,11 +21,15 @@ constexpr std::pair<std::string_view, std::string_view> kWindowPages[] = {
     {"frm_resting_kcal", "resting.html"},
     {"frmBodyFatPercentage", "bodyfat.html"},
     {"frm_altitude", "altitude.html"},
+    {"frmIdealBodyWeight", "ideal_weight.html"},
+    {"frmShoesize", "shoe_size.html"},
+    {"frmCrankLength", "crank_length.html"},
     {"frm_tyre", "tyre_table.html"},
     {"frm_food", "food.html"},
     {"frm_protein", "protein.html"},
     {"frm_bmi", "bmi.html"},
 };
+// clang-format on
 
 }  // namespace
 

@@ -181,6 +181,14 @@ public:
     // remembered place; they share the rider's profile in the main settings file.
     void OpenProtein();
     void OpenBmi();
+    // ---- the rider's fit (main_window_rider_fit_views.cpp) ------------------------
+    // The ideal body weight window, modal, from the Tools menu; it hands nothing back.
+    void OpenIdealBodyWeight();
+    // The shoe size window, modal, from the Tools menu; it hands nothing back.
+    void OpenShoeSize();
+    // The crank length window, modal, from cmdCrankLength and the Tools menu; the length
+    // its Use hands back goes into txt_crank_length and the window recalculates.
+    void OpenCrankLength();
     // cmd_graph's caption, "Show Graph" or "Hide Graph": what the next show-or-hide does.
     QString GraphCaption() const;
     // The chart, made the first time it is asked for; hidden until shown.

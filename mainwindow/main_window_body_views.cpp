@@ -3,7 +3,6 @@
 
 #include <QAction>
 #include <QPushButton>
-#include <optional>
 
 #include "calculators/bodyfat/body_fat_model.h"
 #include "calculators/bodyfat/body_fat_window.h"
@@ -24,13 +23,9 @@ void MainWindow::ConnectBodyCalculators() {
 }
 
 void MainWindow::OpenOxygen() {
-    const std::optional<ProgramPaths>& paths = model_.Paths();
-    const storage::SettingsFiles oxygenIni =
-        paths ? paths->CompanionIni(calculators::oxygen::kSettingsFileName)
-              : storage::SettingsFiles{calculators::oxygen::kSettingsFileName,
-                                       calculators::oxygen::kSettingsFileName};
-    calculators::oxygen::OxygenModel oxygen(model_.App().DecimalSeparator, oxygenIni,
-                                            model_.MainIniFiles());
+    calculators::oxygen::OxygenModel oxygen(
+        model_.App().DecimalSeparator,
+        model_.CompanionIniFiles(calculators::oxygen::kSettingsFileName), model_.MainIniFiles());
     calculators::oxygen::OxygenWindow window(
         oxygen, {model_.App().PedalWatts, model_.App().CadenceRpm}, feedback_, forms_,
         PointersOf(PointerSource::spn_CD), this);

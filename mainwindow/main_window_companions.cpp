@@ -17,6 +17,11 @@ void MainWindow::ConnectCompanions() {
     connect(ui->cmd_pressure, &QPushButton::clicked, this, &MainWindow::cmd_pressure_Click);
     connect(MenuAction("mnu_chill"), &QAction::triggered, this, &MainWindow::OpenChill);
     connect(ui->cmdChill, &QPushButton::clicked, this, &MainWindow::OpenChill);
+    connect(MenuAction("mnuIdealBodyWeight"), &QAction::triggered, this,
+            &MainWindow::OpenIdealBodyWeight);
+    connect(MenuAction("mnu_shoesize"), &QAction::triggered, this, &MainWindow::OpenShoeSize);
+    connect(MenuAction("mnuCrankLength"), &QAction::triggered, this, &MainWindow::OpenCrankLength);
+    connect(ui->cmdCrankLength, &QPushButton::clicked, this, &MainWindow::OpenCrankLength);
     // cmdChill shows the Tools menu entry's picture once the pictures are loaded.
     connect(MenuAction("mnu_chill"), &QAction::changed, ui->cmdChill, [this] {
         const QIcon icon = MenuAction("mnu_chill")->icon();
@@ -31,11 +36,8 @@ void MainWindow::ConnectCompanions() {
 }
 
 void MainWindow::OpenChill() {
-    using calculators::chill::kSettingsFileName;
-    const std::optional<ProgramPaths>& paths = model_.Paths();
     const storage::SettingsFiles chillIni =
-        paths ? paths->CompanionIni(kSettingsFileName)
-              : storage::SettingsFiles{kSettingsFileName, kSettingsFileName};
+        model_.CompanionIniFiles(calculators::chill::kSettingsFileName);
     calculators::chill::ChillModel chill(model_.App().DecimalSeparator, chillIni);
     calculators::chill::ChillWindow window(chill, model_.ChillStart(), feedback_, forms_,
                                            PointersOf(PointerSource::spn_chainring), this);

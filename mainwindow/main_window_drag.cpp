@@ -13,10 +13,7 @@ calculators::drag::DragOpening MainWindowModel::DragOpening() const {
 }
 
 void MainWindowModel::UseDragResults(std::span<const controls::FieldResult> results) {
-    for (const controls::FieldResult& result : results) {
-        ApplyResult(result);
-    }
-    SetDdeTrigger("1");
+    ApplyResultsAndTrigger(results);
 }
 
 }  // namespace mainwindow

@@ -574,6 +574,13 @@ void MainWindowModel::ApplyResultsThenCalculate(std::span<const controls::FieldR
     cmd_calc_Click();
 }
 
+void MainWindowModel::ApplyResultsAndTrigger(std::span<const controls::FieldResult> results) {
+    for (const controls::FieldResult& result : results) {
+        ApplyResult(result);
+    }
+    SetDdeTrigger("1");
+}
+
 void MainWindowModel::SetDdeTrigger(std::string_view caption) {
     dde_trigger.caption = std::string(caption);
     if (caption == "1") {
@@ -585,7 +592,11 @@ void MainWindowModel::SetDdeTrigger(std::string_view caption) {
 }
 
 storage::SettingsFiles MainWindowModel::MainIniFiles() const {
-    return paths_ ? paths_->MainIniFiles() : storage::SettingsFiles{"vantrx.ini", "vantrx.ini"};
+    return CompanionIniFiles(kMainIniName);
+}
+
+storage::SettingsFiles MainWindowModel::CompanionIniFiles(const char* name) const {
+    return paths_ ? paths_->CompanionIni(name) : storage::SettingsFiles{name, name};
 }
 
 }  // namespace mainwindow

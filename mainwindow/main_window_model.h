@@ -15,8 +15,8 @@
 #include <utility>
 #include <vector>
 
-#include "calculators/chill/chill_model.h"
 #include "calculators/altitude/altitude_model.h"
+#include "calculators/chill/chill_model.h"
 #include "calculators/drag/drag_coefficient_model.h"
 #include "calculators/tyre_table/tyre_table_model.h"
 #include "controls/colours.h"
@@ -183,6 +183,8 @@ public:
     // The main settings file, which also keeps the companion windows' places; in the
     // working folder until a load has found the program's folders.
     storage::SettingsFiles MainIniFiles() const;
+    // A companion window's own settings file, found as the main one is.
+    storage::SettingsFiles CompanionIniFiles(const char* name) const;
     // The calibration file last chosen, offered first by the next search.
     const std::string& LastCalibrationFile() const { return lastCalibrationFile_; }
     void SetLastCalibrationFile(std::string path) { lastCalibrationFile_ = std::move(path); }
@@ -249,6 +251,9 @@ public:
     // window): what it handed back, if anything, goes into the boxes, then one calculate
     // cycle runs.
     void ApplyResultsThenCalculate(std::span<const controls::FieldResult> results);
+    // What the Use of the drag coefficient or the crank length window hands back: into the
+    // boxes, followed by one calculate cycle through the exchange trigger.
+    void ApplyResultsAndTrigger(std::span<const controls::FieldResult> results);
     // What the wind chill window opens with (main_window_chill.cpp).
     calculators::chill::ChillStart ChillStart() const;
     // The drag coefficient window (main_window_drag.cpp): what it opens with, and its

@@ -12,18 +12,20 @@
 
 namespace mainwindow {
 
+inline constexpr const char* kMainIniName = "vantrx.ini";
+
 struct ProgramPaths {
     storage::ProgramFolders folders;
 
     // Where the settings are written.
-    std::filesystem::path MainIni() const { return folders.settings / "vantrx.ini"; }
+    std::filesystem::path MainIni() const { return folders.settings / kMainIniName; }
     std::filesystem::path TurboIni() const { return folders.settings / "turbo.ini"; }
     // Where they are read: the settings folder's file, or while the user's own folder has
     // none yet, the one shipped in the program folder.
-    std::filesystem::path MainIniToRead() const { return ToRead("vantrx.ini"); }
+    std::filesystem::path MainIniToRead() const { return ToRead(kMainIniName); }
     std::filesystem::path TurboIniToRead() const { return ToRead("turbo.ini"); }
     // The main settings file as a companion window keeping its place there uses it.
-    storage::SettingsFiles MainIniFiles() const { return {MainIniToRead(), MainIni()}; }
+    storage::SettingsFiles MainIniFiles() const { return CompanionIni(kMainIniName); }
     // A companion window's own settings file, read and written as the main ones are.
     storage::SettingsFiles CompanionIni(const char* name) const {
         return {ToRead(name), folders.settings / name};

@@ -25,6 +25,8 @@ inline constexpr RiderSetting kRiderSex{"Sex", "Male"};
 inline constexpr RiderSetting kRiderNeckInches{"Neck", "17"};
 inline constexpr RiderSetting kRiderWaistInches{"Waist", "32"};
 inline constexpr RiderSetting kRiderHipInches{"Hip", "38"};
+inline constexpr RiderSetting kRiderCurrentFatPercent{"CurrentFatPercent", "12"};
+inline constexpr RiderSetting kRiderTargetFatPercent{"TargetFatPercent", "12"};
 
 class RiderProfile {
 public:

@@ -37,6 +37,8 @@ TEST(UnitConversions, UseTheProgramsOwnFactors) {
         {"KgToPounds", core::KgToPounds, 65.0, 143.300469, 1e-9},
         {"MetresToInches", core::MetresToInches, 1.7, 66.9291343, 1e-9},
         {"InchesToMetres", core::InchesToMetres, 70.0, 1.778, 1e-12},
+        {"InchesToCm", core::InchesToCm, 33.0, 83.82, 1e-12},
+        {"CmToInches", core::CmToInches, 100.0, 39.37007874015748, 1e-12},
         {"DegToRad", core::DegToRad, 180.0, kPi, 1e-12},
         {"RadToDeg", core::RadToDeg, kPi / 4.0, 45.0, 1e-12},
     };

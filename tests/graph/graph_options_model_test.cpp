@@ -13,13 +13,13 @@
 
 #include "graph/graph_settings_file.h"
 #include "storage/ini_file.h"
+#include "support/beeps.h"
 #include "tests/graph/recording_graph.h"
 #include "tests/storage/temp_folder.h"
 
 namespace graph {
 namespace {
 
-using controls::UiEvent;
 using Field = GraphOptionsField;
 using graph_test::RecordingGraph;
 using storage_test::TempFolder;
@@ -36,14 +36,6 @@ GraphSettings Edited() {
     settings.plotTurbo = false;
     settings.title = "Hill climb";
     return settings;
-}
-
-int Beeps(const controls::UiEvents& events) {
-    int beeps = 0;
-    for (const UiEvent& event : events) {
-        beeps += event.kind == UiEvent::Kind::Beep ? 1 : 0;
-    }
-    return beeps;
 }
 
 class GraphOptions : public ::testing::Test {
@@ -329,7 +321,8 @@ TEST_F(GraphOptions, SpinStepsAndArrowKeysStopShortOfTheirLimits) {
             const std::string name(GraphOptionsModel::FieldName(c.field));
             EXPECT_EQ(Text(c.field), c.after) << name << " " << c.start << " " << separator;
             const bool refused = std::string(c.start) == c.after;
-            EXPECT_EQ(Beeps(model->TakeEvents()), refused ? 1 : 0) << name << " " << c.start;
+            EXPECT_EQ(testsupport::Beeps(model->TakeEvents()), refused ? 1 : 0)
+                << name << " " << c.start;
             EXPECT_EQ(graph.redrawnWith.size(), refused ? 0u : 1u) << name << " " << c.start;
         }
     }

@@ -189,6 +189,10 @@ TEST(HelpTopics, EachWindowOpensItsOwnPageAndAnyOtherTheContents) {
         {"calculators/food/food_window.ui", "frm_food", "food.html"},
         {"calculators/protein/protein_window.ui", "frm_protein", "protein.html"},
         {"calculators/bmi/bmi_window.ui", "frm_bmi", "bmi.html"},
+        {"calculators/ideal/ideal_body_weight_window.ui", "frmIdealBodyWeight",
+         "ideal_weight.html"},
+        {"calculators/shoes/shoe_size_window.ui", "frmShoesize", "shoe_size.html"},
+        {"calculators/crank/crank_length_window.ui", "frmCrankLength", "crank_length.html"},
     };
     const HelpProject project;
     for (const auto& window : windows) {

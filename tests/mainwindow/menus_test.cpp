@@ -252,8 +252,9 @@ TEST_F(Menus, EntriesOfWindowsStillToComeAreThereAndDoNothingYet) {
     // the gear link's window tests. "View Tyre Size Table", "Wind Chill Calculator",
     // "Estimate Drag Coefficient", "Altitude Ajustments", "Estimate Oxygen Requirement",
     // "Resting Energy Requirements", "Body Fat Percentage", "Body Mass Index", "Protein
-    // Requirement" and "Estimate kcal from food" open their windows: see those windows' tests.
-    for (const char* name : {"mnu_ramp", "mnuIdealBodyWeight", "mnu_shoesize", "mnuCrankLength"}) {
+    // Requirement", "Estimate kcal from food", "'Ideal' Body Weight", "Shoe Size Equivalents"
+    // and "Recommended Crank Length" open their windows: see those windows' tests.
+    for (const char* name : {"mnu_ramp"}) {
         QAction* entry = Entry(name);
         EXPECT_TRUE(entry->isEnabled()) << name;
         entry->trigger();

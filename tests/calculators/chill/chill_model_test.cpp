@@ -10,21 +10,13 @@
 #include <string>
 
 #include "storage/ini_file.h"
+#include "support/beeps.h"
 #include "tests/storage/temp_folder.h"
 
 namespace calculators::chill {
 namespace {
 
-using controls::UiEvent;
 using Field = ChillField;
-
-int Beeps(const controls::UiEvents& events) {
-    int beeps = 0;
-    for (const UiEvent& event : events) {
-        beeps += event.kind == UiEvent::Kind::Beep ? 1 : 0;
-    }
-    return beeps;
-}
 
 class Chill : public ::testing::Test {
 protected:
@@ -172,7 +164,7 @@ TEST_F(Chill, SpinStepsStopShortOfTheirLimits) {
         model->TakeEvents();
         c.up ? model->StepUp(c.field) : model->StepDown(c.field);
         EXPECT_EQ(Text(c.field), c.after) << ChillModel::FieldName(c.field) << " " << c.start;
-        EXPECT_EQ(Beeps(model->TakeEvents()), c.beeps)
+        EXPECT_EQ(testsupport::Beeps(model->TakeEvents()), c.beeps)
             << ChillModel::FieldName(c.field) << " " << c.start;
     }
     Open();
@@ -195,7 +187,7 @@ TEST_F(Chill, SkinTemperatureOutsideThirtyToThirtySixIsColouredWithABeep) {
         Open();
         Type(Field::txtSkinCentigrade, c.skin);
         EXPECT_EQ(model->SkinTextColour(), c.colour) << c.skin;
-        EXPECT_EQ(Beeps(model->TakeEvents()), c.beeps) << c.skin;
+        EXPECT_EQ(testsupport::Beeps(model->TakeEvents()), c.beeps) << c.skin;
     }
 }
 
@@ -217,14 +209,14 @@ TEST_F(Chill, EachUnitChangeCalculatesOnceAndOnlyForANumber) {
         Type(Field::txtSkinCentigrade, "37");
         model->TakeEvents();
         Type(c.field, c.text);
-        EXPECT_EQ(Beeps(model->TakeEvents()), c.calculations)
+        EXPECT_EQ(testsupport::Beeps(model->TakeEvents()), c.calculations)
             << ChillModel::FieldName(c.field) << " " << c.text;
     }
     Open();
     Type(Field::txtSkinCentigrade, "37");
     model->TakeEvents();
     model->StepUp(Field::txt_mph);
-    EXPECT_EQ(Beeps(model->TakeEvents()), 1);
+    EXPECT_EQ(testsupport::Beeps(model->TakeEvents()), 1);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "calculators/bodyfat/body_fat_model.h"
 #include "calculators/common/rider_profile.h"
+#include "calculators/ideal/ideal_body_weight_model.h"
 #include "calculators/oxygen/oxygen_model.h"
 #include "calculators/resting/resting_energy_model.h"
 #include "storage/ini_file.h"
@@ -16,6 +17,7 @@ namespace calculators::common {
 namespace {
 
 using BodyField = bodyfat::BodyFatField;
+using IdealField = ideal::IdealWeightField;
 using OxygenField = oxygen::OxygenField;
 using RestingField = resting::RestingField;
 
@@ -65,6 +67,39 @@ TEST_F(SharedRider, WhatOneWindowWritesIsWhereTheNextStarts) {
         bodyFat.Form_Load();
         EXPECT_EQ(bodyFat.Sex(), "Female");
         EXPECT_EQ(bodyFat.Text(BodyField::txt_height_cm), "180" + decimal + "5");
+    }
+}
+
+TEST_F(SharedRider, TheIdealWeightWindowStartsFromTheRidersWeightAndKeepsItsOwnPercentages) {
+    for (const char separator : {'.', ','}) {
+        std::filesystem::remove(ini);
+        const std::string decimal(1, separator);
+        {
+            resting::RestingEnergyModel resting(separator, MainIni());
+            resting.Form_Load();
+            resting.TextChanged(RestingField::txt_rider_kg, "68");
+            resting.cmd_use_Click();
+        }
+        {
+            ideal::IdealBodyWeightModel ideal(separator, MainIni());
+            const storage::FormPlacement placement = ideal.Form_Load();
+            EXPECT_EQ(ideal.Text(IdealField::txt_kg), "68");
+            EXPECT_EQ(ideal.Text(IdealField::txt_lbs), "149" + decimal + "91");
+            ideal.TextChanged(IdealField::txt_kg, "72" + decimal + "5");
+            ideal.TextChanged(IdealField::txtCurrentBodyFatPercent, "18");
+            ideal.Form_Unload(placement);
+        }
+        EXPECT_EQ(storage::ReadIniString("Rider", "kg", "", ini), "72.5");
+        EXPECT_EQ(storage::ReadIniString("Rider", "CurrentFatPercent", "", ini), "18");
+        {
+            oxygen::OxygenModel oxygen(separator, OxygenIni(), MainIni());
+            oxygen.Form_Load({});
+            EXPECT_EQ(oxygen.Text(OxygenField::txt_kg), "72" + decimal + "5");
+        }
+        ideal::IdealBodyWeightModel ideal(separator, MainIni());
+        ideal.Form_Load();
+        EXPECT_EQ(ideal.Text(IdealField::txtCurrentBodyFatPercent), "18");
+        EXPECT_EQ(ideal.Text(IdealField::txtDesiredBodyFatPercent), "12");
     }
 }
 
