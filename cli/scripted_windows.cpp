@@ -7,11 +7,14 @@
 #include "calculators/bmi/bmi_script.h"
 #include "calculators/bodyfat/body_fat_script.h"
 #include "calculators/chill/chill_script.h"
+#include "calculators/crank/crank_length_script.h"
 #include "calculators/drag/drag_coefficient_script.h"
 #include "calculators/food/food_script.h"
+#include "calculators/ideal/ideal_body_weight_script.h"
 #include "calculators/oxygen/oxygen_script.h"
 #include "calculators/protein/protein_script.h"
 #include "calculators/resting/resting_energy_script.h"
+#include "calculators/shoes/shoe_size_script.h"
 #include "calculators/tyre_table/tyre_table_script.h"
 
 namespace cli {
@@ -116,6 +119,31 @@ std::unique_ptr<controls::ScriptedWindow> OpenBmi(MainWindowModel& main, const P
                                                          MainIni(paths));
 }
 
+std::unique_ptr<controls::ScriptedWindow> OpenIdealBodyWeight(MainWindowModel& main,
+                                                              const Paths& paths) {
+    return std::make_unique<calculators::ideal::IdealBodyWeightScript>(main.App().DecimalSeparator,
+                                                                       MainIni(paths));
+}
+
+std::unique_ptr<controls::ScriptedWindow> OpenShoeSize(MainWindowModel& main, const Paths& paths) {
+    return std::make_unique<calculators::shoes::ShoeSizeScript>(
+        main.App().DecimalSeparator,
+        paths ? paths->CompanionIni(calculators::shoes::kSettingsFileName)
+              : storage::SettingsFiles{});
+}
+
+std::unique_ptr<controls::ScriptedWindow> OpenCrankLength(MainWindowModel& main,
+                                                          const Paths& paths) {
+    return std::make_unique<calculators::crank::CrankLengthScript>(
+        main.App().DecimalSeparator,
+        paths ? paths->CompanionIni(calculators::crank::kSettingsFileName)
+              : storage::SettingsFiles{});
+}
+
+void UseCrankLength(MainWindowModel& main, const controls::ScriptedWindow& window) {
+    main.ApplyResultsAndTrigger(window.HandedBack());
+}
+
 constexpr std::array kWindows{
     ScriptedWindowRow{"frm_chill", &OpenChill},
     ScriptedWindowRow{"frmDragCoefficient", &OpenDragCoefficient, &UseDragResults},
@@ -127,6 +155,9 @@ constexpr std::array kWindows{
     ScriptedWindowRow{"frm_food", &OpenFood},
     ScriptedWindowRow{"frm_protein", &OpenProtein},
     ScriptedWindowRow{"frm_bmi", &OpenBmi},
+    ScriptedWindowRow{"frmIdealBodyWeight", &OpenIdealBodyWeight},
+    ScriptedWindowRow{"frmShoesize", &OpenShoeSize},
+    ScriptedWindowRow{"frmCrankLength", &OpenCrankLength, &UseCrankLength},
 };
 
 }  // namespace

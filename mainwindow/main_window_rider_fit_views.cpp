@@ -20,8 +20,9 @@ void MainWindow::OpenIdealBodyWeight() {
 }
 
 void MainWindow::OpenShoeSize() {
-    calculators::shoes::ShoeSizeModel shoes(model_.App().DecimalSeparator,
-                                            model_.CompanionIniFiles("Shoes.ini"));
+    calculators::shoes::ShoeSizeModel shoes(
+        model_.App().DecimalSeparator,
+        model_.CompanionIniFiles(calculators::shoes::kSettingsFileName));
     calculators::shoes::ShoeSizeWindow window(shoes, feedback_, forms_,
                                               PointersOf(PointerSource::spn_CD), this);
     window.Form_Load();
@@ -29,8 +30,9 @@ void MainWindow::OpenShoeSize() {
 }
 
 void MainWindow::OpenCrankLength() {
-    calculators::crank::CrankLengthModel crank(model_.App().DecimalSeparator,
-                                               model_.CompanionIniFiles("crank.ini"));
+    calculators::crank::CrankLengthModel crank(
+        model_.App().DecimalSeparator,
+        model_.CompanionIniFiles(calculators::crank::kSettingsFileName));
     calculators::crank::CrankLengthWindow window(crank, feedback_, forms_,
                                                  PointersOf(PointerSource::spn_CD), this);
     window.Form_Load();

@@ -16,6 +16,9 @@
 
 namespace calculators::crank {
 
+// The window's own settings file, in the settings folder.
+inline constexpr const char* kSettingsFileName = "crank.ini";
+
 enum class CrankField { txtInch, txtCm };
 class CrankLengthModel;
 using CrankRow = controls::FieldRow<CrankField, CrankLengthModel>;

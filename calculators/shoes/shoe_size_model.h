@@ -17,6 +17,9 @@
 
 namespace calculators::shoes {
 
+// The window's own settings file, in the settings folder.
+inline constexpr const char* kSettingsFileName = "Shoes.ini";
+
 struct ShoeSizeRow {
     std::int16_t soleLengthMm;
     std::int16_t european;  // 0: no European size for this length

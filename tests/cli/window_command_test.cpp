@@ -362,6 +362,14 @@ TEST(CalcWindow, TheBodyMassIndexStartsFromTheRidersHeightAndWeightKeptByAnother
     EXPECT_EQ(index.substr(0, 10), "BMI = 22.5");
 }
 
+TEST(CalcWindow, TheCrankLengthForAnInsideLegIsHandedToTheMainWindow) {
+    const Json crank =
+        Calc({"--json", "--window", "frmCrankLength", "--set", "txtCm=100", "--click", "cmdUse"})
+            .Document();
+    EXPECT_EQ(crank["lblOutput.ForeColor"], "red");
+    EXPECT_EQ(crank["main"]["txt_crank_length"], "190");
+}
+
 // ---- the report -------------------------------------------------------------------------
 
 TEST(CalcWindow, TheReportListsTheWindowWhatItHandedBackTheMessagesAndTheBeeps) {
