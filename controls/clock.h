@@ -4,6 +4,7 @@
 // steady clock; tests and scripts move a clock of their own, so a whole timed test runs in
 // no time at all and every tick falls where they say.
 
+#include <chrono>
 #include <cmath>
 
 namespace controls {
@@ -13,6 +14,16 @@ public:
     virtual ~Clock() = default;
     // Seconds from a fixed moment; never goes back.
     virtual double Seconds() const = 0;
+};
+
+// The program's clock: steady, so that a test across midnight or a change of the system
+// time keeps its pace.
+class SteadyClock final : public Clock {
+public:
+    double Seconds() const override {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    }
 };
 
 // A clock that stands still until it is moved on. It counts whole microseconds, so that

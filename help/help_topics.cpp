@@ -10,11 +10,17 @@ namespace {
 // A window's object name and its page. A window added to the program adds its row here
 // and its page to docs/help.
 constexpr std::pair<std::string_view, std::string_view> kWindowPages[] = {
-    {"frm_windcalc", "main_window.html"}, {"frm_start_options", "start_options.html"},
-    {"frm_about", "about.html"},          {"frm_chill", "chill.html"},
-    {"frmDragCoefficient", "drag.html"},  {"frm_oxygen", "oxygen.html"},
-    {"frm_resting_kcal", "resting.html"}, {"frmBodyFatPercentage", "bodyfat.html"},
-    {"frm_altitude", "altitude.html"},    {"frm_tyre", "tyre_table.html"},
+    {"frm_windcalc", "main_window.html"},
+    {"frm_start_options", "start_options.html"},
+    {"frm_about", "about.html"},
+    {"frm_chill", "chill.html"},
+    {"frmDragCoefficient", "drag.html"},
+    {"frm_oxygen", "oxygen.html"},
+    {"frm_resting_kcal", "resting.html"},
+    {"frmBodyFatPercentage", "bodyfat.html"},
+    {"frm_altitude", "altitude.html"},
+    {"frm_tyre", "tyre_table.html"},
+    {"frm_ramp", "ramp.html"},
 };
 
 }  // namespace

@@ -27,6 +27,7 @@ void MainWindow::ConnectCompanions() {
     });
     ConnectBodyCalculators();
     ConnectTyreTable();
+    ConnectRampTest();
 }
 
 void MainWindow::OpenChill() {

@@ -89,6 +89,17 @@ std::string FormatTimeRemaining(double seconds) {
     return text;
 }
 
+std::string_view HelpPageOfTopic(int helpContextId) {
+    switch (helpContextId) {
+        case kHelpHeartTest:
+            return "ramp.html#heart_rate_test";
+        case kHelpTurboTest:
+            return "ramp.html#turbo_test";
+        default:
+            return "ramp.html";
+    }
+}
+
 std::vector<std::string> AnnouncementFiles(int wholeValue, int hundreds, int tens, int units) {
     const int n = wholeValue;
     if (n <= 19) {

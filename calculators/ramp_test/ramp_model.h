@@ -10,6 +10,7 @@
 #include <array>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "controls/clock.h"
@@ -46,6 +47,9 @@ inline constexpr int kTargetSlots = 5;
 inline constexpr int kHelpSetUp = 56;
 inline constexpr int kHelpHeartTest = 60;
 inline constexpr int kHelpTurboTest = 61;
+
+// The help page, with its part, of a help topic of the window.
+std::string_view HelpPageOfTopic(int helpContextId);
 
 // The timer's interval.
 inline constexpr int kTickIntervalMs = 1;

@@ -186,6 +186,7 @@ TEST(HelpTopics, EachWindowOpensItsOwnPageAndAnyOtherTheContents) {
         {"calculators/bodyfat/body_fat_window.ui", "frmBodyFatPercentage", "bodyfat.html"},
         {"calculators/altitude/altitude_window.ui", "frm_altitude", "altitude.html"},
         {"calculators/tyre_table/tyre_table_window.ui", "frm_tyre", "tyre_table.html"},
+        {"calculators/ramp_test/ramp_window.ui", "frm_ramp", "ramp.html"},
     };
     const HelpProject project;
     for (const auto& window : windows) {

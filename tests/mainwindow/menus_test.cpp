@@ -252,9 +252,9 @@ TEST_F(Menus, EntriesOfWindowsStillToComeAreThereAndDoNothingYet) {
     // the gear link's window tests. "View Tyre Size Table", "Wind Chill Calculator",
     // "Estimate Drag Coefficient",
     // "Altitude Ajustments", "Estimate Oxygen Requirement", "Resting Energy Requirements" and
-    // "Body Fat Percentage" open their windows: see those windows' tests.
-    for (const char* name : {"mnu_ramp", "mnu_bmi", "mnuIdealBodyWeight", "mnu_protein",
-                             "mnu_food_kcal", "mnu_shoesize", "mnuCrankLength"}) {
+    // "Body Fat Percentage" and "Ramp Test" open their windows: see those windows' tests.
+    for (const char* name : {"mnu_bmi", "mnuIdealBodyWeight", "mnu_protein", "mnu_food_kcal",
+                             "mnu_shoesize", "mnuCrankLength"}) {
         QAction* entry = Entry(name);
         EXPECT_TRUE(entry->isEnabled()) << name;
         entry->trigger();
