@@ -8,6 +8,7 @@
 #include "calculators/chill/chill_script.h"
 #include "calculators/drag/drag_coefficient_script.h"
 #include "calculators/oxygen/oxygen_script.h"
+#include "calculators/ramp_test/ramp_script.h"
 #include "calculators/resting/resting_energy_script.h"
 #include "calculators/tyre_table/tyre_table_script.h"
 
@@ -96,6 +97,13 @@ std::unique_ptr<controls::ScriptedWindow> OpenBodyFat(MainWindowModel& main, con
         std::make_unique<BodyFatModel>(main.App().DecimalSeparator, MainIni(paths)));
 }
 
+// The test runs on the script's clock on the main window's trainer calibration; it hands
+// nothing back.
+std::unique_ptr<controls::ScriptedWindow> OpenRampTest(MainWindowModel& main, const Paths& paths) {
+    return std::make_unique<calculators::ramp_test::RampScript>(
+        main.App().DecimalSeparator, MainIni(paths), main.App().TurboCalibration);
+}
+
 constexpr std::array kWindows{
     ScriptedWindowRow{"frm_chill", &OpenChill},
     ScriptedWindowRow{"frmDragCoefficient", &OpenDragCoefficient, &UseDragResults},
@@ -104,6 +112,7 @@ constexpr std::array kWindows{
     ScriptedWindowRow{"frm_oxygen", &OpenOxygen},
     ScriptedWindowRow{"frm_resting_kcal", &OpenRestingEnergy, &UseRestingEnergy},
     ScriptedWindowRow{"frmBodyFatPercentage", &OpenBodyFat},
+    ScriptedWindowRow{"frm_ramp", &OpenRampTest},
 };
 
 }  // namespace
