@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTimer>
 #include <utility>
 
@@ -14,14 +15,6 @@
 #include "ui_ramp_window.h"
 
 namespace calculators::ramp_test {
-
-namespace {
-
-// The smallest the window may be: 1500 x 1000 twips.
-constexpr int kSmallestWidthPx = 100;
-constexpr int kSmallestHeightPx = 67;
-
-}  // namespace
 
 RampWindow::RampWindow(const char& decimalSeparator, storage::SettingsFiles mainIni,
                        const core::TurboCalibration& calibration, RampSeams seams,
@@ -37,7 +30,6 @@ RampWindow::RampWindow(const char& decimalSeparator, storage::SettingsFiles main
       showHelp_(std::move(showHelp)) {
     ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-    setMinimumSize(kSmallestWidthPx, kSmallestHeightPx);
     display_ = new RampDisplay(this);
     display_->hide();
     Timer1 = new QTimer(this);
@@ -89,6 +81,8 @@ RampWindow::~RampWindow() {
 
 void RampWindow::Form_Load(const QString& fontFolder) {
     Apply([this] { model_->Form_Load(); });
+    // The window opens at its designed size, never smaller than its layout needs.
+    resize(sizeHint());
     move(screen() != nullptr ? screen()->availableGeometry().topLeft() : QPoint(0, 0));
     const QStringList warnings = display_->LoadDigitPictures(fontFolder);
     for (const QString& warning : warnings) {
