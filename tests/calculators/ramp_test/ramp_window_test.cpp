@@ -128,6 +128,24 @@ TEST_F(RampWindowTest, TurboModeShowsTheSpeedButtonAndWidensTheEndBox) {
     EXPECT_EQ(Named<QPushButton>("cmdSpeed")->text(), "kmh");
 }
 
+TEST_F(RampWindowTest, ACalibrationLoadedMeanwhileEndsATurboTestWhenTheWindowIsActivated) {
+    Named<QRadioButton>("opt_turbo")->click();
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(&window, &activate);
+    Named<QPushButton>("cmd_start")->click();
+    Run(1.0);
+    feedback.Clear();
+    calibration.powerTable.back() = 900;
+    QApplication::sendEvent(&window, &activate);
+    ASSERT_EQ(feedback.messages.size(), 1U);
+    EXPECT_EQ(feedback.messages[0].text.substr(0, 23), "Calibration has changed");
+    EXPECT_EQ(feedback.messages[0].icon, controls::FeedbackIcon::Warning);
+    EXPECT_TRUE(Named<QPushButton>("cmd_start")->isEnabled());
+    EXPECT_FALSE(Named<QPushButton>("cmd_stop")->isEnabled());
+    EXPECT_EQ(Named<QLabel>("lbl_calib_range")->text(), "Range for Kingcycle = 0 to 900 Watts");
+    EXPECT_FALSE(screenSaver.isInhibited());
+}
+
 TEST(RampWindowPictures, AMissingDigitPictureIsWarnedOfAndTheOthersLoad) {
     QTemporaryDir fonts;
     for (const char* name : {"0.gif", "1.gif", "2.gif", "3.gif", "4.gif", "5.gif", "6.gif", "7.gif",
