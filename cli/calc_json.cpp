@@ -83,6 +83,7 @@ void WriteWindowJson(controls::ScriptedWindow& window, const mainwindow::MainWin
     for (const auto& [name, text] : window.OtherTexts()) {
         document[name] = text;
     }
+    document["sounds"] = window.SoundsPlayed();
     document["main"] = MainWindowObject(main);
     document["messages"] = messages;
     document["beeps"] = beeps;

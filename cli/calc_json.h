@@ -18,7 +18,8 @@ void WriteJson(const mainwindow::MainWindowModel& model, const std::vector<std::
                int beeps, std::ostream& out);
 
 // With --window: one object of every box and label text of the window, what else it shows,
-// then "main" (the main window's object, after the window closed), the messages and beeps.
+// the sound files it played ("sounds", in order), then "main" (the main window's object, after the
+// window closed), the messages and beeps.
 void WriteWindowJson(controls::ScriptedWindow& window, const mainwindow::MainWindowModel& main,
                      const std::vector<std::string>& messages, int beeps, std::ostream& out);
 

@@ -13,6 +13,7 @@
 #include "calculators/ideal/ideal_body_weight_script.h"
 #include "calculators/oxygen/oxygen_script.h"
 #include "calculators/protein/protein_script.h"
+#include "calculators/ramp_test/ramp_script.h"
 #include "calculators/resting/resting_energy_script.h"
 #include "calculators/shoes/shoe_size_script.h"
 #include "calculators/tyre_table/tyre_table_script.h"
@@ -144,6 +145,13 @@ void UseCrankLength(MainWindowModel& main, const controls::ScriptedWindow& windo
     main.ApplyResultsAndTrigger(window.HandedBack());
 }
 
+// The test runs on the script's clock on the main window's trainer calibration; it hands
+// nothing back.
+std::unique_ptr<controls::ScriptedWindow> OpenRampTest(MainWindowModel& main, const Paths& paths) {
+    return std::make_unique<calculators::ramp_test::RampScript>(
+        main.App().DecimalSeparator, MainIni(paths), main.App().TurboCalibration);
+}
+
 constexpr std::array kWindows{
     ScriptedWindowRow{"frm_chill", &OpenChill},
     ScriptedWindowRow{"frmDragCoefficient", &OpenDragCoefficient, &UseDragResults},
@@ -158,6 +166,7 @@ constexpr std::array kWindows{
     ScriptedWindowRow{"frmIdealBodyWeight", &OpenIdealBodyWeight},
     ScriptedWindowRow{"frmShoesize", &OpenShoeSize},
     ScriptedWindowRow{"frmCrankLength", &OpenCrankLength, &UseCrankLength},
+    ScriptedWindowRow{"frm_ramp", &OpenRampTest},
 };
 
 }  // namespace

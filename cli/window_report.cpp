@@ -44,6 +44,14 @@ std::string WindowReportText(controls::ScriptedWindow& window, std::string_view 
             Line(out, result.field, field ? main.Text(*field) : result.text);
         }
     }
+    const std::vector<std::string> sounds = window.SoundsPlayed();
+    if (!sounds.empty()) {
+        out << "Sounds:";
+        for (const std::string& sound : sounds) {
+            out << " " << sound;
+        }
+        out << "\n";
+    }
     for (const std::string& message : messages) {
         out << "Message: " << message << "\n";
     }

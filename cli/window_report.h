@@ -2,7 +2,8 @@
 
 // What vantrx-calc --window prints without --json: the window's boxes, labels and other
 // texts, one a line; the main window's boxes that took what the window handed back, as
-// they read after it closed; then the messages shown and the count of beeps.
+// they read after it closed; the sound files it played; then the messages shown and the
+// count of beeps.
 
 #include <string>
 #include <string_view>

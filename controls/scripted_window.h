@@ -45,6 +45,9 @@ public:
     // the main window applies it; empty when it closed otherwise or hands nothing back.
     virtual std::vector<FieldResult> HandedBack() const { return {}; }
 
+    // The sound files the window played, in order, by file name.
+    virtual std::vector<std::string> SoundsPlayed() const { return {}; }
+
     // What the window shows besides its boxes and labels (captions that change, a grid's
     // cells, a picture's size), by control name, in a stable order.
     virtual std::vector<std::pair<std::string, std::string>> OtherTexts() const { return {}; }
@@ -66,6 +69,7 @@ public:
     bool isClosed() const override { return script_.isClosed(); }
     void Close() override { script_.Close(); }
     std::vector<FieldResult> HandedBack() const override { return script_.HandedBack(); }
+    std::vector<std::string> SoundsPlayed() const override { return script_.SoundsPlayed(); }
     std::vector<std::pair<std::string, std::string>> OtherTexts() const override {
         return script_.OtherTexts();
     }

@@ -47,6 +47,36 @@ float TurboPowerAtSpeed(const TurboCalibration& calibration, float speed) {
     return static_cast<float>(entry + (next - entry) / calibration.step * (speed - base));
 }
 
+float SpeedForTurboPower(const TurboCalibration& calibration, float watts) {
+    const auto& table = calibration.powerTable;
+    const int count = calibration.count();
+    // A table shorter than its range says has no entry count to read.
+    if (count < 0 || table.size() < static_cast<std::size_t>(count) + 1) {
+        return 0.0f;
+    }
+    const auto entry = [&table](int i) {
+        return static_cast<float>(table[static_cast<std::size_t>(i)]);
+    };
+    if (!(watts <= entry(count)) || !(watts >= entry(0))) {
+        return 0.0f;
+    }
+    const auto speedOf = [&calibration](int i) {
+        return static_cast<float>(calibration.minimumSpeed) +
+               static_cast<float>(i) * static_cast<float>(calibration.step);
+    };
+    for (int i = 0; i <= count; ++i) {
+        if (entry(i) == watts) {
+            return speedOf(i);
+        }
+        if (i < count && entry(i) < watts && watts < entry(i + 1)) {
+            const float wattsPerSpeed =
+                (entry(i + 1) - entry(i)) / static_cast<float>(calibration.step);
+            return speedOf(i) + (watts - entry(i)) / wattsPerSpeed;
+        }
+    }
+    return 0.0f;
+}
+
 bool IsSpeedInCalibration(const TurboCalibration& calibration, float speed) {
     const double lastTableSpeed =
         calibration.minimumSpeed + static_cast<double>(calibration.count()) * calibration.step;

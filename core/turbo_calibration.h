@@ -28,6 +28,12 @@ TurboCalibration KingcycleCalibration();
 // Watts at a speed in the calibration's unit, minimum <= speed <= maximum.
 float TurboPowerAtSpeed(const TurboCalibration& calibration, float speed);
 
+// The speed, in the calibration's unit, at which the trainer takes that power: read off the
+// straight line between the two neighbouring entries that the power lies between, or at
+// an entry it equals (the first that fits). 0 for a power outside entry 0 to entry count
+// and for a table that does not rise through it.
+float SpeedForTurboPower(const TurboCalibration& calibration, float watts);
+
 // Whether the calibration gives a power at a speed in its unit: from its minimum to its
 // maximum speed and no further than its table's last entry.
 bool IsSpeedInCalibration(const TurboCalibration& calibration, float speed);

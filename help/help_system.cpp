@@ -76,6 +76,15 @@ void HelpSystem::ShowWindowHelp(std::string_view windowName) {
     ShowWindow();
 }
 
+void HelpSystem::ShowPage(std::string_view page) {
+    if (!Open()) {
+        return;
+    }
+    window_->ShowPage(AddressOf(page));
+    window_->ShowTab(HelpWindow::Tab::Contents);
+    ShowWindow();
+}
+
 void HelpSystem::Close() {
     if (window_) {
         window_->close();

@@ -41,6 +41,8 @@ public:
     // The page of a window, by the window's object name (the contents page when the window
     // has none).
     void ShowWindowHelp(std::string_view windowName);
+    // A page of the help file, with an optional "#part".
+    void ShowPage(std::string_view page);
     // Closes the help window, as the program ends.
     void Close();
 

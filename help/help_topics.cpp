@@ -28,6 +28,7 @@ constexpr std::pair<std::string_view, std::string_view> kWindowPages[] = {
     {"frm_food", "food.html"},
     {"frm_protein", "protein.html"},
     {"frm_bmi", "bmi.html"},
+    {"frm_ramp", "ramp.html"},
 };
 // clang-format on
 

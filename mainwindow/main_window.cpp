@@ -14,8 +14,12 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "calculators/ramp_test/ramp_window.h"
+#include "controls/clock.h"
 #include "controls/colours.h"
 #include "controls/ctl_frame_wrap.h"
+#include "controls/dbus_screen_saver.h"
+#include "controls/qt_sound_player.h"
 #include "controls/text_colour.h"
 #include "core/key_filter.h"
 #include "help/help_system.h"
@@ -166,6 +170,8 @@ MainWindow::MainWindow(MainWindowModel& model, controls::Feedback& feedback,
 }
 
 MainWindow::~MainWindow() {
+    // The ramp test window runs on seams this window owns: it goes first.
+    delete ramp_;
     model_.SetHooks(nullptr);
 }
 

@@ -42,7 +42,10 @@ class frm_windcalc;
 
 namespace controls {
 class ctlFrameWrap;
-}
+class SteadyClock;
+class QtSoundPlayer;
+class DBusScreenSaver;
+}  // namespace controls
 
 namespace spincontrol {
 class ctlTolv_spin;
@@ -53,6 +56,10 @@ class HelpSystem;
 }
 namespace graph {
 class PowerChartView;
+}
+
+namespace calculators::ramp_test {
+class RampWindow;
 }
 
 namespace mainwindow {
@@ -171,6 +178,12 @@ public:
     // Use hands back goes into the boxes, the air density follows and the window
     // recalculates.
     void cmd_pressure_Click();
+    // The ramp test window, modeless, from the Tools menu: opened once and brought to the
+    // front while it is open. Its test runs on the program's clock, plays the wave files of
+    // the resources' sound folder and holds the screen saver off.
+    void OpenRampTest();
+    // The ramp test window while it is open; null otherwise.
+    calculators::ramp_test::RampWindow* RampTestWindow() const;
     // The tyre size table, modal, from cmd_tyre_circ and the Tools menu; once it closes
     // the tyre its Use chose goes into the window, which recalculates.
     void OpenTyreTable();
@@ -236,6 +249,7 @@ private:
     void ConnectBodyCalculators();
     void ConnectTyreTable();
     void ConnectDietWindows();
+    void ConnectRampTest();
     QAction* MenuAction(std::string_view name) const;
     void BindClickables();
     void BindButtons();
@@ -278,6 +292,10 @@ private:
     std::unique_ptr<HoverHighlighter> hover_;
     QHash<QString, QIcon> menuPictures_;
     QPointer<AboutBox> about_;
+    QPointer<calculators::ramp_test::RampWindow> ramp_;
+    std::unique_ptr<controls::SteadyClock> rampClock_;
+    std::unique_ptr<controls::QtSoundPlayer> rampSounds_;
+    std::unique_ptr<controls::DBusScreenSaver> rampScreenSaver_;
     std::unique_ptr<help::HelpSystem> help_;
     QTimer* TimerCadence = nullptr;
     std::vector<std::pair<QObject*, ClickAction>> clickables_;

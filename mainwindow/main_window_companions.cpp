@@ -33,6 +33,7 @@ void MainWindow::ConnectCompanions() {
     ConnectBodyCalculators();
     ConnectTyreTable();
     ConnectDietWindows();
+    ConnectRampTest();
 }
 
 void MainWindow::OpenChill() {

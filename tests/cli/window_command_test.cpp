@@ -370,6 +370,36 @@ TEST(CalcWindow, TheCrankLengthForAnInsideLegIsHandedToTheMainWindow) {
     EXPECT_EQ(crank["main"]["txt_crank_length"], "190");
 }
 
+TEST(CalcWindow, TheRampTestRunsOnTheScriptsClockAndListsTheSoundsItPlayed) {
+    const Json started = Calc({"--json", "--window", "frm_ramp", "--click", "opt_soundcard",
+                               "--click", "cmd_start", "--wait", "9"})
+                             .Document();
+    EXPECT_EQ(started["lbl_rate"], "Rate = 6.67 bpm/min");
+    EXPECT_EQ(started["lbl_time_remaining"], "0:14:51");
+    EXPECT_EQ(started["img_target_0"], "7");
+    EXPECT_EQ(started["img_target_1"], "1");
+    EXPECT_EQ(started["sounds"], Json::array({"70.WAV", "1.WAV"}));
+    EXPECT_EQ(started["HelpContextID"], "60");
+    // The window closes as Exit does when the script ends: the screen saver is free again.
+    EXPECT_EQ(started["ScreenSaver"], "On");
+
+    const Json finished = Calc({"--json", "--window", "frm_ramp", "--click", "opt_soundcard",
+                                "--click", "cmd_start", "--wait", "900"})
+                              .Document();
+    EXPECT_EQ(finished["sounds"].back(), "complete.WAV");
+    EXPECT_EQ(finished["messages"], Json::array({"Ramp Test Complete"}));
+
+    const Json refused = Calc({"--json", "--window", "frm_ramp", "--click", "opt_turbo", "--set",
+                               "txt_end_pulse=761", "--click", "cmd_start", "--wait", "1"})
+                             .Document();
+    EXPECT_EQ(refused["messages"],
+              Json::array({"End power value too high for current calibration"}));
+    EXPECT_EQ(refused["sounds"], Json::array());
+
+    // A window that plays nothing lists no sounds.
+    EXPECT_EQ(Calc({"--json", "--window", "frm_chill"}).Document()["sounds"], Json::array());
+}
+
 // ---- the report -------------------------------------------------------------------------
 
 TEST(CalcWindow, TheReportListsTheWindowWhatItHandedBackTheMessagesAndTheBeeps) {

@@ -193,6 +193,7 @@ TEST(HelpTopics, EachWindowOpensItsOwnPageAndAnyOtherTheContents) {
          "ideal_weight.html"},
         {"calculators/shoes/shoe_size_window.ui", "frmShoesize", "shoe_size.html"},
         {"calculators/crank/crank_length_window.ui", "frmCrankLength", "crank_length.html"},
+        {"calculators/ramp_test/ramp_window.ui", "frm_ramp", "ramp.html"},
     };
     const HelpProject project;
     for (const auto& window : windows) {

@@ -246,23 +246,6 @@ TEST_F(Menus, ExitEndsTheRunAndWritesTheSettings) {
     EXPECT_EQ(storage::ReadIniString("Main", "mph", "<absent>", paths.MainIni()), "35");
 }
 
-TEST_F(Menus, EntriesOfWindowsStillToComeAreThereAndDoNothingYet) {
-    Start();
-    // "Load Cogwise Pro data" asks the gear calculator, and says so when it cannot: see
-    // the gear link's window tests. "View Tyre Size Table", "Wind Chill Calculator",
-    // "Estimate Drag Coefficient", "Altitude Ajustments", "Estimate Oxygen Requirement",
-    // "Resting Energy Requirements", "Body Fat Percentage", "Body Mass Index", "Protein
-    // Requirement", "Estimate kcal from food", "'Ideal' Body Weight", "Shoe Size Equivalents"
-    // and "Recommended Crank Length" open their windows: see those windows' tests.
-    for (const char* name : {"mnu_ramp"}) {
-        QAction* entry = Entry(name);
-        EXPECT_TRUE(entry->isEnabled()) << name;
-        entry->trigger();
-    }
-    EXPECT_TRUE(feedback.messages.empty());
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-}
-
 // ---- the maker's web pages ----------------------------------------------------------
 
 TEST_F(Menus, EachWebEntryOpensItsPageOfTheSiteInTheSettings) {
