@@ -82,7 +82,13 @@ void RampDisplay::paintEvent(QPaintEvent* /*event*/) {
         }
         QRect place = SlotRect(i);
         if (slot.height == SlotHeight::Half) {
+            const int fullBottom = place.bottom();
             place.setHeight(contentsRect().height() / 2);
+            // The point sits on the digits' baseline, where it reads as a point; at the
+            // top of the slot, like the tenths, it would read as a dash.
+            if (&picture == &point_) {
+                place.moveBottom(fullBottom);
+            }
         }
         painter.drawPixmap(place, picture);
     }
