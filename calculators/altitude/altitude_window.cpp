@@ -1,15 +1,10 @@
 #include "calculators/altitude/altitude_window.h"
 
-#include <QLabel>
-#include <QMouseEvent>
-#include <QPushButton>
 #include <utility>
 
 #include "controls/ctl_frame_wrap.h"
 #include "controls/ctl_rotating_cuboid.h"
-#include "controls/window_placement.h"
 #include "spincontrol/container_input.h"
-#include "storage/form_placement.h"
 #include "ui_altitude_window.h"
 
 namespace calculators::altitude {
@@ -17,47 +12,34 @@ namespace calculators::altitude {
 AltitudeWindow::AltitudeWindow(AltitudeModel& model, controls::Feedback& feedback,
                                controls::clsFormManipulation& forms,
                                controls::CustomPointers pointers, QWidget* parent)
-    : QDialog(parent),
+    : controls::CompanionWindow(controls::kFixedFrame, feedback, forms, std::move(pointers),
+                                parent),
       ui(std::make_unique<Ui::frm_altitude>()),
-      model_(model),
-      feedback_(feedback),
-      forms_(forms),
-      pointers_(std::move(pointers)) {
+      model_(model) {
     ui->setupUi(this);
-    // A fixed border with a title and no window buttons: Exit and Use close it.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     ui->ctlRotatingCuboid1->Attach(model_.ctlRotatingCuboid1);
     ui->ctlRotatingCuboid2->Attach(model_.ctlRotatingCuboid2);
-    binder_ = new controls::FormBinder(*this, model_, feedback_);
-    binder_->SetWindowRefresh([this] { ShowWindowState(); });
-    binder_->SetDefaultButton(ui->cmd_calc);
-    binder_->FitNumberBoxesAndSpins();
+    Bind(model_, {.calculate = ui->cmd_calc, .exit = ui->cmd_exit, .showWindowState = [this] {
+                      ShowWindowState();
+                  }});
     // The results are as wide as their widest likely text, so the window keeps its size.
-    binder_->FitLabelTo(ui->lbl_litre_per_moleSTP, QStringLiteral("88.88 Litres at STP"));
-    binder_->FitLabelTo(ui->lbl_litre_per_mole_CURRENT,
+    Binder().FitLabelTo(ui->lbl_litre_per_moleSTP, QStringLiteral("88.88 Litres at STP"));
+    Binder().FitLabelTo(ui->lbl_litre_per_mole_CURRENT,
                         QStringLiteral("888.88 Litres at current settings"));
-    binder_->FitLabelTo(ui->lbl_grammesperlitreO2, QStringLiteral("0.888 grammes per litre"));
-    binder_->FitLabelTo(ui->lbl_tent_oxygen, QStringLiteral("Oxygen = 88.8%"));
-    binder_->FitLabelTo(ui->lbl_tent_nitrogen, QStringLiteral("Nitrogen = 88.8%"));
-    // The labels pass mouse moves on to the window, so they drag it too.
-    for (QLabel* label : findChildren<QLabel*>()) {
-        label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-    setMouseTracking(true);
+    Binder().FitLabelTo(ui->lbl_grammesperlitreO2, QStringLiteral("0.888 grammes per litre"));
+    Binder().FitLabelTo(ui->lbl_tent_oxygen, QStringLiteral("Oxygen = 88.8%"));
+    Binder().FitLabelTo(ui->lbl_tent_nitrogen, QStringLiteral("Nitrogen = 88.8%"));
     // The frames' captions are underlined; what the frames hold is not.
     QFont captionFont = font();
     captionFont.setUnderline(true);
     for (controls::ctlFrameWrap* frame : {ui->fra_result, ui->fra_air_volume}) {
         frame->setFontProperty(captionFont);
         connect(frame, &controls::ctlFrameWrap::MouseMove, this,
-                [this](qint16 button, qint16, float, float) { forms_.FormDrag(*this, button); });
+                [this](qint16 button, qint16, float, float) { Forms().FormDrag(*this, button); });
     }
     ConnectCubes();
-    connect(ui->cmd_calc, &QPushButton::clicked, this,
-            [this] { binder_->Apply([this] { model_.cmd_calc_Click(); }); });
-    connect(ui->cmd_exit, &QPushButton::clicked, this, &QDialog::reject);
     connect(ui->cmd_use, &QPushButton::clicked, this, &AltitudeWindow::cmd_use_Click);
-    binder_->Refresh();
+    Binder().Refresh();
 }
 
 AltitudeWindow::~AltitudeWindow() = default;
@@ -69,13 +51,13 @@ void AltitudeWindow::ConnectCubes() {
     connect(current, &controls::ctlRotatingCuboid::MouseDown, this,
             [this, current](qint16 button, qint16, float, float) {
                 if (button == spincontrol::kLeftButtonMask) {
-                    current->setMouseIcon(pointers_.up);
-                    binder_->Apply([this] {
+                    current->setMouseIcon(Pointers().up);
+                    Apply([this] {
                         model_.ctlRotatingCuboid1_MouseDown(AltitudeModel::CubeButton::Left);
                     });
                 } else if (button == spincontrol::kRightButtonMask) {
-                    current->setMouseIcon(pointers_.down);
-                    binder_->Apply([this] {
+                    current->setMouseIcon(Pointers().down);
+                    Apply([this] {
                         model_.ctlRotatingCuboid1_MouseDown(AltitudeModel::CubeButton::Right);
                     });
                 }
@@ -84,23 +66,20 @@ void AltitudeWindow::ConnectCubes() {
         current, &controls::ctlRotatingCuboid::MouseMove, this,
         [this, current](qint16 button, qint16, float, float) {
             if ((button & (spincontrol::kLeftButtonMask | spincontrol::kRightButtonMask)) == 0) {
-                current->setMouseIcon(pointers_.normal);
+                current->setMouseIcon(Pointers().normal);
             }
-            forms_.FormDrag(*this, button);
+            Forms().FormDrag(*this, button);
         });
     connect(current, &controls::ctlRotatingCuboid::MouseUp, this,
-            [this, current] { current->setMouseIcon(pointers_.normal); });
+            [this, current] { current->setMouseIcon(Pointers().normal); });
     connect(ui->ctlRotatingCuboid2, &controls::ctlRotatingCuboid::MouseMove, this,
-            [this](qint16 button, qint16, float, float) { forms_.FormDrag(*this, button); });
+            [this](qint16 button, qint16, float, float) { Forms().FormDrag(*this, button); });
 }
 
 void AltitudeWindow::Form_Load(const AltitudeOpening& opening) {
-    storage::FormPlacement placement;
-    binder_->Apply([this, &opening, &placement] { placement = model_.Form_Load(opening); });
-    controls::PlaceWindow(*this, placement);
-    forms_.SetDefaultCustomCursors(*this, pointers_.normal, pointers_.up, pointers_.down);
+    LoadAtPlace([this, &opening] { return model_.Form_Load(opening); });
     ui->ctlRotatingCuboid1->setMousePointer(spincontrol::kCustomPointerValue);
-    ui->ctlRotatingCuboid1->setMouseIcon(pointers_.normal);
+    ui->ctlRotatingCuboid1->setMouseIcon(Pointers().normal);
 }
 
 void AltitudeWindow::ShowWindowState() {
@@ -116,7 +95,7 @@ void AltitudeWindow::ShowWindowState() {
 
 void AltitudeWindow::cmd_use_Click() {
     std::optional<std::vector<controls::FieldResult>> results;
-    binder_->Apply([this, &results] { results = model_.cmd_use_Click(); });
+    Apply([this, &results] { results = model_.cmd_use_Click(); });
     if (results) {
         results_ = std::move(*results);
         accept();
@@ -126,8 +105,8 @@ void AltitudeWindow::cmd_use_Click() {
 // The window is worked out afresh each time it is shown, not at every repaint: a repaint
 // of a cube would otherwise turn both cubes again.
 void AltitudeWindow::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    binder_->Apply([this] { model_.Form_Paint(); });
+    CompanionWindow::showEvent(event);
+    Apply([this] { model_.Form_Paint(); });
 }
 
 void AltitudeWindow::done(int result) {
@@ -135,12 +114,7 @@ void AltitudeWindow::done(int result) {
         model_.cmd_exit_Click();
         results_.clear();
     }
-    model_.Form_Unload(controls::PlacementOf(*this));
-    QDialog::done(result);
-}
-
-void AltitudeWindow::mouseMoveEvent(QMouseEvent* event) {
-    forms_.FormDrag(*this, static_cast<qint16>(event->buttons().toInt()));
+    CompanionWindow::done(result);
 }
 
 }  // namespace calculators::altitude

@@ -6,16 +6,12 @@
 // operations. Use accepts the window; the opener then takes the results and hands them
 // to the main window.
 
-#include <QDialog>
 #include <memory>
 #include <vector>
 
 #include "calculators/altitude/altitude_model.h"
-#include "controls/cls_form_manipulation.h"
-#include "controls/feedback.h"
-#include "controls/form_binder.h"
+#include "controls/companion_window.h"
 #include "controls/form_elements.h"
-#include "controls/pointer_picture.h"
 
 namespace Ui {
 class frm_altitude;
@@ -23,7 +19,7 @@ class frm_altitude;
 
 namespace calculators::altitude {
 
-class AltitudeWindow : public QDialog {
+class AltitudeWindow : public controls::CompanionWindow {
     Q_OBJECT
 
 public:
@@ -41,12 +37,11 @@ public:
     // What Use handed back; empty unless the window was closed by Use.
     const std::vector<controls::FieldResult>& Results() const { return results_; }
 
-    // Every close stores the window's place; any close but Use clears the result flag.
+    // Any close but Use clears the result flag.
     void done(int result) override;
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     void ShowWindowState();
@@ -55,10 +50,6 @@ private:
 
     std::unique_ptr<Ui::frm_altitude> ui;
     AltitudeModel& model_;
-    controls::Feedback& feedback_;
-    controls::clsFormManipulation& forms_;
-    controls::CustomPointers pointers_;
-    controls::FormBinder* binder_ = nullptr;
     std::vector<controls::FieldResult> results_;
 };
 

@@ -6,7 +6,8 @@
 #include <memory>
 
 #include "calculators/bmi/bmi_model.h"
-#include "calculators/common/placed_window.h"
+#include "controls/companion_window.h"
+#include "controls/loadable_form.h"
 
 namespace Ui {
 class frm_bmi;
@@ -14,7 +15,7 @@ class frm_bmi;
 
 namespace calculators::bmi {
 
-class BmiWindow : public common::PlacedWindow {
+class BmiWindow : public controls::CompanionWindow, public controls::LoadableForm {
     Q_OBJECT
 
 public:
@@ -23,8 +24,12 @@ public:
               controls::CustomPointers pointers, QWidget* parent = nullptr);
     ~BmiWindow() override;
 
+    // Fills the boxes, calculates, and moves the window to its remembered place.
+    void Form_Load() override;
+
 private:
     std::unique_ptr<Ui::frm_bmi> ui;
+    BmiModel& model_;
 };
 
 }  // namespace calculators::bmi

@@ -5,15 +5,11 @@
 // run the model's change of sex; the window is dragged by its background and its labels.
 // Every close stores the rider's measurements and the window's place.
 
-#include <QDialog>
 #include <memory>
 
 #include "calculators/bodyfat/body_fat_model.h"
-#include "controls/cls_form_manipulation.h"
-#include "controls/feedback.h"
-#include "controls/form_binder.h"
+#include "controls/companion_window.h"
 #include "controls/loadable_form.h"
-#include "controls/pointer_picture.h"
 
 namespace Ui {
 class frmBodyFatPercentage;
@@ -21,7 +17,7 @@ class frmBodyFatPercentage;
 
 namespace calculators::bodyfat {
 
-class BodyFatWindow : public QDialog, public controls::LoadableForm {
+class BodyFatWindow : public controls::CompanionWindow, public controls::LoadableForm {
     Q_OBJECT
 
 public:
@@ -34,20 +30,12 @@ public:
 
     // Fills the boxes, calculates, and moves the window to its remembered place.
     void Form_Load() override;
-    void done(int result) override;
-
-protected:
-    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     void ShowSexAndHipRow();
 
     std::unique_ptr<Ui::frmBodyFatPercentage> ui;
     BodyFatModel& model_;
-    controls::Feedback& feedback_;
-    controls::clsFormManipulation& forms_;
-    controls::CustomPointers pointers_;
-    controls::FormBinder* binder_ = nullptr;
 };
 
 }  // namespace calculators::bodyfat

@@ -4,15 +4,11 @@
 // Box edits and steps go to the model; Calculate and Exit run its operations; the window
 // and its labels drag it by the mouse; its place is kept in Chill.ini.
 
-#include <QDialog>
 #include <memory>
 
 #include "calculators/chill/chill_model.h"
-#include "controls/cls_form_manipulation.h"
-#include "controls/feedback.h"
-#include "controls/form_binder.h"
+#include "controls/companion_window.h"
 #include "controls/loadable_form.h"
-#include "controls/pointer_picture.h"
 
 namespace Ui {
 class frm_chill;
@@ -20,7 +16,7 @@ class frm_chill;
 
 namespace calculators::chill {
 
-class ChillWindow : public QDialog, public controls::LoadableForm {
+class ChillWindow : public controls::CompanionWindow, public controls::LoadableForm {
     Q_OBJECT
 
 public:
@@ -33,10 +29,6 @@ public:
 
     // Fills the boxes, calculates, and moves the window to its remembered place.
     void Form_Load() override;
-    void done(int result) override;
-
-protected:
-    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     void ShowSkinColour();
@@ -44,10 +36,6 @@ private:
     std::unique_ptr<Ui::frm_chill> ui;
     ChillModel& model_;
     ChillStart start_;
-    controls::Feedback& feedback_;
-    controls::clsFormManipulation& forms_;
-    controls::CustomPointers pointers_;
-    controls::FormBinder* binder_ = nullptr;
 };
 
 }  // namespace calculators::chill

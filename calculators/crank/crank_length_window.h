@@ -5,17 +5,13 @@
 // accepts the window when it has a length to hand back; the opener then takes the result
 // and hands it to the main window. Every close writes the measurement and the place.
 
-#include <QDialog>
 #include <memory>
 #include <vector>
 
 #include "calculators/crank/crank_length_model.h"
-#include "controls/cls_form_manipulation.h"
-#include "controls/feedback.h"
-#include "controls/form_binder.h"
+#include "controls/companion_window.h"
 #include "controls/form_elements.h"
 #include "controls/loadable_form.h"
-#include "controls/pointer_picture.h"
 
 namespace Ui {
 class frmCrankLength;
@@ -23,7 +19,7 @@ class frmCrankLength;
 
 namespace calculators::crank {
 
-class CrankLengthWindow : public QDialog, public controls::LoadableForm {
+class CrankLengthWindow : public controls::CompanionWindow, public controls::LoadableForm {
     Q_OBJECT
 
 public:
@@ -39,7 +35,6 @@ public:
     void Form_Load() override;
     // What Use handed back; empty unless the window was closed by Use.
     const std::vector<controls::FieldResult>& Results() const { return results_; }
-    void done(int result) override;
 
 private:
     void ShowOutputColour();
@@ -47,9 +42,6 @@ private:
 
     std::unique_ptr<Ui::frmCrankLength> ui;
     CrankLengthModel& model_;
-    controls::clsFormManipulation& forms_;
-    controls::CustomPointers pointers_;
-    controls::FormBinder* binder_ = nullptr;
     std::vector<controls::FieldResult> results_;
 };
 

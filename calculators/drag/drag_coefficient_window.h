@@ -5,16 +5,12 @@
 // buttons run the model's operations. Use accepts the window; the opener then takes the
 // results and hands them to the main window.
 
-#include <QDialog>
 #include <memory>
 #include <vector>
 
 #include "calculators/drag/drag_coefficient_model.h"
-#include "controls/cls_form_manipulation.h"
-#include "controls/feedback.h"
-#include "controls/form_binder.h"
+#include "controls/companion_window.h"
 #include "controls/form_elements.h"
-#include "controls/pointer_picture.h"
 
 namespace Ui {
 class frmDragCoefficient;
@@ -22,7 +18,7 @@ class frmDragCoefficient;
 
 namespace calculators::drag {
 
-class DragCoefficientWindow : public QDialog {
+class DragCoefficientWindow : public controls::CompanionWindow {
     Q_OBJECT
 
 public:
@@ -40,22 +36,12 @@ public:
     // What Use handed back; empty unless the window was closed by Use.
     const std::vector<controls::FieldResult>& Results() const { return results_; }
 
-    // Every close stores the window's place.
-    void done(int result) override;
-
-protected:
-    void mouseMoveEvent(QMouseEvent* event) override;
-
 private:
     void ShowResult();
     void cmdUse_Click();
 
     std::unique_ptr<Ui::frmDragCoefficient> ui;
     DragCoefficientModel& model_;
-    controls::Feedback& feedback_;
-    controls::clsFormManipulation& forms_;
-    controls::CustomPointers pointers_;
-    controls::FormBinder* binder_ = nullptr;
     std::vector<controls::FieldResult> results_;
 };
 

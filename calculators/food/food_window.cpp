@@ -29,15 +29,12 @@ constexpr int kPictureGap = 8;
 FoodWindow::FoodWindow(FoodModel& model, std::string mainKcalCaption, QString picturePath,
                        controls::Feedback& feedback, controls::clsFormManipulation& forms,
                        controls::CustomPointers pointers, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+    : controls::CompanionWindow(controls::kFixedFrameWithClose, feedback, forms,
+                                std::move(pointers), parent),
       ui(std::make_unique<Ui::frm_food>()),
       model_(model),
       mainKcalCaption_(std::move(mainKcalCaption)),
-      picturePath_(std::move(picturePath)),
-      feedback_(feedback),
-      forms_(forms),
-      pointers_(std::move(pointers)) {
+      picturePath_(std::move(picturePath)) {
     ui->setupUi(this);
     BuildMenu();
     // The picture stands at the right-hand edge, outside the rows of boxes.
@@ -49,27 +46,20 @@ FoodWindow::FoodWindow(FoodModel& model, std::string mainKcalCaption, QString pi
     img_bun->setMouseTracking(true);
     img_bun->installEventFilter(this);
 
-    binder_ = new controls::FormBinder(*this, model_, feedback_);
-    binder_->SetWindowRefresh([this] { ShowWindowState(); });
-    binder_->FitNumberBoxesAndSpins();
+    // Enter calculates in the total's box only, where the total is typed.
+    Bind(model_, {.calculate = ui->cmd_calc,
+                  .exit = ui->Command1,
+                  .showWindowState = [this] { ShowWindowState(); },
+                  .enter = controls::EnterKey::LeftToTheBox,
+                  .clickableLabels = {img_bun}});
     // A split's grams carry many decimals; the boxes show a good part of them.
     const int boxWidth = QFontMetrics(font()).horizontalAdvance(QStringLiteral("8888.88888")) + 12;
     for (QLineEdit* box : findChildren<QLineEdit*>()) {
         box->setFixedWidth(boxWidth);
     }
-    // The labels pass mouse moves on to the window, so they drag it too.
-    for (QLabel* label : findChildren<QLabel*>()) {
-        if (label != img_bun) {
-            label->setAttribute(Qt::WA_TransparentForMouseEvents);
-        }
-    }
-    setMouseTracking(true);
-    connect(ui->cmd_calc, &QPushButton::clicked, this,
-            [this] { Apply([this] { model_.cmd_calc_Click(); }); });
     connect(ui->txt_tot_kcal, &QLineEdit::returnPressed, this,
             [this] { Apply([this] { model_.cmd_calc_Click(); }); });
-    connect(ui->Command1, &QPushButton::clicked, this, &FoodWindow::reject);
-    binder_->Refresh();
+    Binder().Refresh();
 }
 
 FoodWindow::~FoodWindow() = default;
@@ -103,14 +93,12 @@ void FoodWindow::Form_Load() {
     const controls::LoadedImage loaded = controls::LoadPictureFile(QString(), picturePath_);
     picture_ = loaded.image;
     if (!loaded.warning.isEmpty()) {
-        feedback_.Message(loaded.warning.toStdString(), controls::kProgramTitle,
-                          controls::FeedbackIcon::Warning);
+        UserFeedback().Message(loaded.warning.toStdString(), controls::kProgramTitle,
+                               controls::FeedbackIcon::Warning);
     }
     PlacePicture();
-    forms_.SetDefaultCustomCursors(*this, pointers_.normal, pointers_.up, pointers_.down);
-    if (!pointers_.normal.isNull()) {
-        img_bun->setCursor(QCursor(pointers_.normal));
-    }
+    ShowPointers();
+    ShowHandPointer(*img_bun);
 }
 
 void FoodWindow::ShowWindowState() {
@@ -153,19 +141,14 @@ void FoodWindow::PlacePicture() {
 }
 
 void FoodWindow::resizeEvent(QResizeEvent* event) {
-    QDialog::resizeEvent(event);
+    CompanionWindow::resizeEvent(event);
     PlacePicture();
-}
-
-void FoodWindow::mouseMoveEvent(QMouseEvent* event) {
-    forms_.FormDrag(*this, static_cast<qint16>(event->buttons().toInt()));
 }
 
 bool FoodWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == img_bun) {
         if (event->type() == QEvent::MouseMove) {
-            forms_.FormDrag(
-                *this, static_cast<qint16>(static_cast<QMouseEvent*>(event)->buttons().toInt()));
+            DragBy(*static_cast<QMouseEvent*>(event));
             return true;
         }
         if (event->type() == QEvent::MouseButtonRelease &&
@@ -175,7 +158,7 @@ bool FoodWindow::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
-    return QDialog::eventFilter(watched, event);
+    return CompanionWindow::eventFilter(watched, event);
 }
 
 }  // namespace calculators::food

@@ -5,17 +5,13 @@
 // as the total (only the part inside the window is drawn). The window, its labels and the
 // picture drag it by the mouse; a click on the picture splits the total.
 
-#include <QDialog>
 #include <QImage>
 #include <memory>
 #include <string>
 
 #include "calculators/food/food_model.h"
-#include "controls/cls_form_manipulation.h"
-#include "controls/feedback.h"
-#include "controls/form_binder.h"
+#include "controls/companion_window.h"
 #include "controls/loadable_form.h"
-#include "controls/pointer_picture.h"
 
 class QAction;
 class QLabel;
@@ -27,7 +23,7 @@ class frm_food;
 
 namespace calculators::food {
 
-class FoodWindow : public QDialog, public controls::LoadableForm {
+class FoodWindow : public controls::CompanionWindow, public controls::LoadableForm {
     Q_OBJECT
 
 public:
@@ -43,7 +39,6 @@ public:
     void Form_Load() override;
 
 protected:
-    void mouseMoveEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -51,19 +46,11 @@ private:
     void BuildMenu();
     void ShowWindowState();
     void PlacePicture();
-    template <class Operation>
-    void Apply(Operation&& operation) {
-        binder_->Apply(std::forward<Operation>(operation));
-    }
 
     std::unique_ptr<Ui::frm_food> ui;
     FoodModel& model_;
     std::string mainKcalCaption_;
     QString picturePath_;
-    controls::Feedback& feedback_;
-    controls::clsFormManipulation& forms_;
-    controls::CustomPointers pointers_;
-    controls::FormBinder* binder_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
     QAction* mnuArray_0 = nullptr;
     QAction* mnuArray_1 = nullptr;

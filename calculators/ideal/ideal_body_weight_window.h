@@ -5,15 +5,11 @@
 // window and its labels drag it by the mouse; every close writes the rider's profile and
 // the window's place.
 
-#include <QDialog>
 #include <memory>
 
 #include "calculators/ideal/ideal_body_weight_model.h"
-#include "controls/cls_form_manipulation.h"
-#include "controls/feedback.h"
-#include "controls/form_binder.h"
+#include "controls/companion_window.h"
 #include "controls/loadable_form.h"
-#include "controls/pointer_picture.h"
 
 namespace Ui {
 class frmIdealBodyWeight;
@@ -21,7 +17,7 @@ class frmIdealBodyWeight;
 
 namespace calculators::ideal {
 
-class IdealBodyWeightWindow : public QDialog, public controls::LoadableForm {
+class IdealBodyWeightWindow : public controls::CompanionWindow, public controls::LoadableForm {
     Q_OBJECT
 
 public:
@@ -35,17 +31,10 @@ public:
     // Fills the boxes from the rider's profile, calculates, moves the window to its
     // remembered place and gives the controls the program's pointers.
     void Form_Load() override;
-    void done(int result) override;
-
-protected:
-    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     std::unique_ptr<Ui::frmIdealBodyWeight> ui;
     IdealBodyWeightModel& model_;
-    controls::clsFormManipulation& forms_;
-    controls::CustomPointers pointers_;
-    controls::FormBinder* binder_ = nullptr;
 };
 
 }  // namespace calculators::ideal

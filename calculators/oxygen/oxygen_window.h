@@ -5,15 +5,11 @@
 // options run the model's operations; the window is dragged by its background, its frame,
 // its options and its labels. Every close stores its place and the rider's weight.
 
-#include <QDialog>
 #include <memory>
 
 #include "calculators/oxygen/oxygen_model.h"
-#include "controls/cls_form_manipulation.h"
-#include "controls/feedback.h"
-#include "controls/form_binder.h"
+#include "controls/companion_window.h"
 #include "controls/loadable_form.h"
-#include "controls/pointer_picture.h"
 
 namespace Ui {
 class frm_oxygen;
@@ -21,7 +17,7 @@ class frm_oxygen;
 
 namespace calculators::oxygen {
 
-class OxygenWindow : public QDialog, public controls::LoadableForm {
+class OxygenWindow : public controls::CompanionWindow, public controls::LoadableForm {
     Q_OBJECT
 
 public:
@@ -34,10 +30,8 @@ public:
 
     // Fills the boxes, calculates, and moves the window to its remembered place.
     void Form_Load() override;
-    void done(int result) override;
 
 protected:
-    void mouseMoveEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -46,10 +40,6 @@ private:
     std::unique_ptr<Ui::frm_oxygen> ui;
     OxygenModel& model_;
     OxygenStart start_;
-    controls::Feedback& feedback_;
-    controls::clsFormManipulation& forms_;
-    controls::CustomPointers pointers_;
-    controls::FormBinder* binder_ = nullptr;
 };
 
 }  // namespace calculators::oxygen

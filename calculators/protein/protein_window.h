@@ -5,8 +5,9 @@
 
 #include <memory>
 
-#include "calculators/common/placed_window.h"
 #include "calculators/protein/protein_model.h"
+#include "controls/companion_window.h"
+#include "controls/loadable_form.h"
 
 namespace Ui {
 class frm_protein;
@@ -14,7 +15,7 @@ class frm_protein;
 
 namespace calculators::protein {
 
-class ProteinWindow : public common::PlacedWindow {
+class ProteinWindow : public controls::CompanionWindow, public controls::LoadableForm {
     Q_OBJECT
 
 public:
@@ -24,8 +25,12 @@ public:
                   QWidget* parent = nullptr);
     ~ProteinWindow() override;
 
+    // Fills the boxes, calculates, and moves the window to its remembered place.
+    void Form_Load() override;
+
 private:
     std::unique_ptr<Ui::frm_protein> ui;
+    ProteinModel& model_;
 };
 
 }  // namespace calculators::protein

@@ -2,9 +2,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -20,32 +18,24 @@ RampWindow::RampWindow(const char& decimalSeparator, storage::SettingsFiles main
                        const core::TurboCalibration& calibration, RampSeams seams,
                        controls::Feedback& feedback, controls::clsFormManipulation& forms,
                        controls::CustomPointers pointers, ShowHelpPage showHelp, QWidget* parent)
-    : QDialog(parent),
+    : controls::CompanionWindow(
+          Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint, feedback, forms,
+          std::move(pointers), parent),
       ui(std::make_unique<Ui::frm_ramp>()),
       model_(std::make_unique<RampModel>(decimalSeparator, std::move(mainIni), calibration,
                                          seams.clock, seams.sounds, seams.screenSaver)),
-      feedback_(feedback),
-      forms_(forms),
-      pointers_(std::move(pointers)),
       showHelp_(std::move(showHelp)) {
     ui->setupUi(this);
-    setWindowFlags(Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     display_ = new RampDisplay(this);
     display_->hide();
     Timer1 = new QTimer(this);
     Timer1->setInterval(kTickIntervalMs);
     connect(Timer1, &QTimer::timeout, this, [this] { Apply([this] { model_->Timer1_Timer(); }); });
 
-    binder_ = new controls::FormBinder(*this, *model_, feedback_);
-    binder_->SetWindowRefresh([this] { ShowWindowState(); });
-    binder_->FitNumberBoxesAndSpins();
-    binder_->FitLabelTo(ui->lbl_rate, QStringLiteral("Rate = -888.88 Watts/min"));
-    binder_->FitLabelTo(ui->lbl_time_remaining, QStringLiteral("88:88:88"));
-    binder_->FitLabelTo(ui->lbl_watts, QStringLiteral("8888 Watts"));
-    for (QLabel* label : findChildren<QLabel*>()) {
-        label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-    setMouseTracking(true);
+    Bind(*model_, {.showWindowState = [this] { ShowWindowState(); }});
+    Binder().FitLabelTo(ui->lbl_rate, QStringLiteral("Rate = -888.88 Watts/min"));
+    Binder().FitLabelTo(ui->lbl_time_remaining, QStringLiteral("88:88:88"));
+    Binder().FitLabelTo(ui->lbl_watts, QStringLiteral("8888 Watts"));
 
     connect(ui->cmd_start, &QPushButton::clicked, this,
             [this] { Apply([this] { model_->cmd_start_Click(); }); });
@@ -70,7 +60,7 @@ RampWindow::RampWindow(const char& decimalSeparator, storage::SettingsFiles main
         });
     }
     connect(display_, &RampDisplay::clicked, this, &RampWindow::ToggleDisplaySize);
-    binder_->Refresh();
+    Binder().Refresh();
 }
 
 RampWindow::~RampWindow() {
@@ -86,19 +76,17 @@ void RampWindow::Form_Load(const QString& fontFolder) {
     move(screen() != nullptr ? screen()->availableGeometry().topLeft() : QPoint(0, 0));
     const QStringList warnings = display_->LoadDigitPictures(fontFolder);
     for (const QString& warning : warnings) {
-        feedback_.Message(warning.toStdString(), controls::kProgramTitle,
-                          controls::FeedbackIcon::Warning);
+        UserFeedback().Message(warning.toStdString(), controls::kProgramTitle,
+                               controls::FeedbackIcon::Warning);
     }
-    forms_.SetDefaultCustomCursors(*this, pointers_.normal, pointers_.up, pointers_.down);
-    if (!pointers_.normal.isNull()) {
-        display_->setCursor(QCursor(pointers_.normal));
-    }
+    ShowPointers();
+    ShowHandPointer(*display_);
 }
 
 void RampWindow::ShowWindowState() {
     const RampModel& model = *model_;
     for (const RampField field : RampModel::AllFields()) {
-        if (QLineEdit* edit = binder_->EditOf(RampModel::FieldName(field))) {
+        if (QLineEdit* edit = Binder().EditOf(RampModel::FieldName(field))) {
             edit->setVisible(model.Box(field).visible);
         }
     }
@@ -138,7 +126,7 @@ void RampWindow::PlaceDisplay() {
 }
 
 void RampWindow::resizeEvent(QResizeEvent* event) {
-    QDialog::resizeEvent(event);
+    CompanionWindow::resizeEvent(event);
     if (!displayEnlarged_ && isMaximized()) {
         showNormal();
         adjustSize();
@@ -153,7 +141,7 @@ bool RampWindow::event(QEvent* event) {
         }
         Apply([this] { model_->Form_Activate(); });
     }
-    return QDialog::event(event);
+    return CompanionWindow::event(event);
 }
 
 void RampWindow::closeEvent(QCloseEvent* event) {
@@ -162,7 +150,7 @@ void RampWindow::closeEvent(QCloseEvent* event) {
         model_->Form_Unload();
         unloaded_ = true;
     }
-    QDialog::closeEvent(event);
+    CompanionWindow::closeEvent(event);
 }
 
 void RampWindow::keyPressEvent(QKeyEvent* event) {
@@ -171,11 +159,7 @@ void RampWindow::keyPressEvent(QKeyEvent* event) {
         return;
     }
     // Escape closes the window as Exit does.
-    QDialog::keyPressEvent(event);
-}
-
-void RampWindow::mouseMoveEvent(QMouseEvent* event) {
-    forms_.FormDrag(*this, static_cast<qint16>(event->buttons().toInt()));
+    CompanionWindow::keyPressEvent(event);
 }
 
 }  // namespace calculators::ramp_test

@@ -6,17 +6,13 @@
 // runs; the display shows the model's digit slots and fills the window or goes back to
 // its place at a click. F1 shows the help page of the window's current help topic.
 
-#include <QDialog>
 #include <QStringList>
 #include <functional>
 #include <memory>
 #include <string_view>
 
 #include "calculators/ramp_test/ramp_model.h"
-#include "controls/cls_form_manipulation.h"
-#include "controls/feedback.h"
-#include "controls/form_binder.h"
-#include "controls/pointer_picture.h"
+#include "controls/companion_window.h"
 
 class QTimer;
 
@@ -38,7 +34,7 @@ struct RampSeams {
 // Shows a help page (with its part) of the program's help.
 using ShowHelpPage = std::function<void(std::string_view page)>;
 
-class RampWindow : public QDialog {
+class RampWindow : public controls::CompanionWindow {
     Q_OBJECT
 
 public:
@@ -67,23 +63,14 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     void ShowWindowState();
     void PlaceDisplay();
-    template <class Operation>
-    void Apply(Operation&& operation) {
-        binder_->Apply(std::forward<Operation>(operation));
-    }
 
     std::unique_ptr<Ui::frm_ramp> ui;
     std::unique_ptr<RampModel> model_;
-    controls::Feedback& feedback_;
-    controls::clsFormManipulation& forms_;
-    controls::CustomPointers pointers_;
     ShowHelpPage showHelp_;
-    controls::FormBinder* binder_ = nullptr;
     RampDisplay* display_ = nullptr;
     QTimer* Timer1 = nullptr;
     bool displayEnlarged_ = false;

@@ -5,17 +5,13 @@
 // the activity options and the sex picture run the model's operations. Use accepts the
 // window; the opener then takes the result and hands it to the main window.
 
-#include <QDialog>
 #include <memory>
 #include <vector>
 
 #include "calculators/resting/resting_energy_model.h"
-#include "controls/cls_form_manipulation.h"
-#include "controls/feedback.h"
-#include "controls/form_binder.h"
+#include "controls/companion_window.h"
 #include "controls/form_elements.h"
 #include "controls/loadable_form.h"
-#include "controls/pointer_picture.h"
 
 namespace Ui {
 class frm_resting_kcal;
@@ -23,7 +19,7 @@ class frm_resting_kcal;
 
 namespace calculators::resting {
 
-class RestingEnergyWindow : public QDialog, public controls::LoadableForm {
+class RestingEnergyWindow : public controls::CompanionWindow, public controls::LoadableForm {
     Q_OBJECT
 
 public:
@@ -47,10 +43,6 @@ private:
 
     std::unique_ptr<Ui::frm_resting_kcal> ui;
     RestingEnergyModel& model_;
-    controls::Feedback& feedback_;
-    controls::clsFormManipulation& forms_;
-    controls::CustomPointers pointers_;
-    controls::FormBinder* binder_ = nullptr;
     std::vector<controls::FieldResult> results_;
 };
 

@@ -21,12 +21,9 @@ constexpr int kSpinHeightTwips = 1575;
 ShoeSizeWindow::ShoeSizeWindow(ShoeSizeModel& model, controls::Feedback& feedback,
                                controls::clsFormManipulation& forms,
                                controls::CustomPointers pointers, QWidget* parent)
-    : QDialog(parent,
-              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : controls::CompanionWindow(controls::kToolFrame, feedback, forms, std::move(pointers), parent),
       ui(std::make_unique<Ui::frmShoesize>()),
-      model_(model),
-      forms_(forms),
-      pointers_(std::move(pointers)) {
+      model_(model) {
     ui->setupUi(this);
     QPalette white = palette();
     white.setColor(QPalette::Window,
@@ -40,31 +37,21 @@ ShoeSizeWindow::ShoeSizeWindow(ShoeSizeModel& model, controls::Feedback& feedbac
     layout()->setMenuBar(menu);
     connect(exit, &QAction::triggered, this, &QDialog::reject);
 
-    binder_ = new controls::FormBinder(*this, model_, feedback);
+    Bind(model_,
+         {.boxSizes = controls::NumberBoxSizes::AsDesigned, .drag = controls::WindowDrag::None});
     ui->Spin1->setFixedSize(storage::PixelsFromTwips(kSpinWidthTwips),
                             storage::PixelsFromTwips(kSpinHeightTwips));
     connect(ui->Spin1, &spincontrol::ctlTolv_spin::SpinUP, this,
-            [this] { binder_->Apply([this] { model_.Spin1_SpinUP(); }); });
+            [this] { Apply([this] { model_.Spin1_SpinUP(); }); });
     connect(ui->Spin1, &spincontrol::ctlTolv_spin::SpinDOWN, this,
-            [this] { binder_->Apply([this] { model_.Spin1_SpinDOWN(); }); });
-    binder_->Refresh();
+            [this] { Apply([this] { model_.Spin1_SpinDOWN(); }); });
+    Binder().Refresh();
 }
 
 ShoeSizeWindow::~ShoeSizeWindow() = default;
 
 void ShoeSizeWindow::Form_Load() {
-    storage::FormPlacement placement;
-    binder_->Apply([this, &placement] { placement = model_.Form_Load(); });
-    move(storage::PixelsFromTwips(placement.leftTwips),
-         storage::PixelsFromTwips(placement.topTwips));
-    forms_.SetDefaultCustomCursors(*this, pointers_.normal, pointers_.up, pointers_.down);
-}
-
-void ShoeSizeWindow::done(int result) {
-    const QPoint topLeft = pos();
-    model_.Form_Unload(
-        {storage::TwipsFromPixels(topLeft.y()), storage::TwipsFromPixels(topLeft.x())});
-    QDialog::done(result);
+    LoadAtPlace([this] { return model_.Form_Load(); });
 }
 
 }  // namespace calculators::shoes

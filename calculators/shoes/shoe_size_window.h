@@ -4,17 +4,11 @@
 // spin control steps through the table; the menu entry "E&xit" and Esc close the window,
 // and every close writes its row and place.
 
-#include <QDialog>
 #include <memory>
 
 #include "calculators/shoes/shoe_size_model.h"
-#include "controls/cls_form_manipulation.h"
-#include "controls/feedback.h"
-#include "controls/form_binder.h"
+#include "controls/companion_window.h"
 #include "controls/loadable_form.h"
-#include "controls/pointer_picture.h"
-
-class QAction;
 
 namespace Ui {
 class frmShoesize;
@@ -22,7 +16,7 @@ class frmShoesize;
 
 namespace calculators::shoes {
 
-class ShoeSizeWindow : public QDialog, public controls::LoadableForm {
+class ShoeSizeWindow : public controls::CompanionWindow, public controls::LoadableForm {
     Q_OBJECT
 
 public:
@@ -36,14 +30,10 @@ public:
     // Shows the stored row, moves the window to its remembered place and gives the
     // controls the program's pointers.
     void Form_Load() override;
-    void done(int result) override;
 
 private:
     std::unique_ptr<Ui::frmShoesize> ui;
     ShoeSizeModel& model_;
-    controls::clsFormManipulation& forms_;
-    controls::CustomPointers pointers_;
-    controls::FormBinder* binder_ = nullptr;
 };
 
 }  // namespace calculators::shoes

@@ -7,7 +7,6 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -47,12 +46,10 @@ TyreTableWindow::TyreTableWindow(TyreTableModel& model, controls::Feedback& feed
                                  controls::clsFormManipulation& forms,
                                  controls::CustomPointers pointers,
                                  const EditMenuPictures& pictures, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : controls::CompanionWindow(controls::kFixedFrame, feedback, forms, std::move(pointers),
+                                parent),
       ui(std::make_unique<Ui::frm_tyre>()),
-      model_(model),
-      feedback_(feedback),
-      forms_(forms),
-      pointers_(std::move(pointers)) {
+      model_(model) {
     ui->setupUi(this);
     BuildMenus(pictures);
     SetUpGrid();
@@ -67,11 +64,12 @@ TyreTableWindow::TyreTableWindow(TyreTableModel& model, controls::Feedback& feed
         box->setFixedSize(PixelsFromTwips(kNumberBoxWidthTwips),
                           PixelsFromTwips(kBoxHeightTwips) + 2);
     }
-    binder_ = new controls::FormBinder(*this, model_, feedback_);
-    binder_->SetWindowRefresh([this] { ShowTable(); });
-    setMouseTracking(true);
+    // The window's background drags it.
+    Bind(model_, {.exit = ui->cmd_exit,
+                  .showWindowState = [this] { ShowTable(); },
+                  .boxSizes = controls::NumberBoxSizes::AsDesigned,
+                  .drag = controls::WindowDrag::ByBackground});
 
-    connect(ui->cmd_exit, &QPushButton::clicked, this, &QDialog::reject);
     connect(ui->cmd_use, &QPushButton::clicked, this, &TyreTableWindow::UseRow);
     connect(ui->cmd_save, &QPushButton::clicked, this, [this] { RunOperation("cmd_save"); });
     connect(ui->cmd_Accept, &QPushButton::clicked, this, [this] { RunOperation("cmd_Accept"); });
@@ -84,7 +82,7 @@ TyreTableWindow::TyreTableWindow(TyreTableModel& model, controls::Feedback& feed
     connect(ui->grd_tyre, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         editMenu_->popup(ui->grd_tyre->viewport()->mapToGlobal(at));
     });
-    binder_->Refresh();
+    Binder().Refresh();
 }
 
 TyreTableWindow::~TyreTableWindow() = default;
@@ -193,12 +191,12 @@ void TyreTableWindow::RowClicked(int row) {
 }
 
 void TyreTableWindow::RunOperation(const char* name) {
-    binder_->Apply([this, name] { model_.Click(name); });
+    Apply([this, name] { model_.Click(name); });
 }
 
 void TyreTableWindow::UseRow() {
     bool used = false;
-    binder_->Apply([this, &used] { used = model_.Use(); });
+    Apply([this, &used] { used = model_.Use(); });
     if (used) {
         results_ = model_.UseResults();
         accept();
@@ -206,33 +204,15 @@ void TyreTableWindow::UseRow() {
 }
 
 void TyreTableWindow::Form_Load(const std::string& currentTyreName) {
-    storage::FormPlacement placement;
-    binder_->Apply(
-        [this, &currentTyreName, &placement] { placement = model_.Form_Load(currentTyreName); });
-    move(PixelsFromTwips(placement.leftTwips), PixelsFromTwips(placement.topTwips));
-    forms_.SetDefaultCustomCursors(*this, pointers_.normal, pointers_.up, pointers_.down);
-    if (!pointers_.normal.isNull()) {
-        ui->grd_tyre->viewport()->setCursor(QCursor(pointers_.normal));
-    }
+    LoadAtPlace([this, &currentTyreName] { return model_.Form_Load(currentTyreName); });
+    ShowHandPointer(*ui->grd_tyre->viewport());
     if (QTableWidgetItem* top = ui->grd_tyre->item(model_.TopRow() - 1, 0)) {
         ui->grd_tyre->scrollToItem(top, QAbstractItemView::PositionAtTop);
     }
 }
 
-void TyreTableWindow::done(int result) {
-    const QPoint topLeft = pos();
-    model_.Form_Unload(
-        {storage::TwipsFromPixels(topLeft.y()), storage::TwipsFromPixels(topLeft.x())});
-    QDialog::done(result);
-}
-
 void TyreTableWindow::contextMenuEvent(QContextMenuEvent* event) {
     editMenu_->popup(event->globalPos());
-}
-
-// The window's background drags it.
-void TyreTableWindow::mouseMoveEvent(QMouseEvent* event) {
-    forms_.FormDrag(*this, static_cast<qint16>(event->buttons().toInt()));
 }
 
 }  // namespace calculators::tyre_table

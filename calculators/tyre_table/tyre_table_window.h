@@ -6,7 +6,6 @@
 // the grid and the window), the buttons and the edit area's boxes run the model's
 // operations. Use accepts the window; the opener then takes what it handed back.
 
-#include <QDialog>
 #include <QHash>
 #include <QIcon>
 #include <memory>
@@ -14,11 +13,8 @@
 #include <vector>
 
 #include "calculators/tyre_table/tyre_table_model.h"
-#include "controls/cls_form_manipulation.h"
-#include "controls/feedback.h"
-#include "controls/form_binder.h"
+#include "controls/companion_window.h"
 #include "controls/form_elements.h"
-#include "controls/pointer_picture.h"
 
 class QAction;
 class QMenu;
@@ -32,7 +28,7 @@ namespace calculators::tyre_table {
 // The pictures beside Edit menu entries, by entry name ("mnu_undo").
 using EditMenuPictures = QHash<QString, QIcon>;
 
-class TyreTableWindow : public QDialog {
+class TyreTableWindow : public controls::CompanionWindow {
     Q_OBJECT
 
 public:
@@ -50,12 +46,8 @@ public:
     // What Use handed back; empty unless the window was closed by Use.
     const std::vector<controls::FieldResult>& Results() const { return results_; }
 
-    // Every close stores the window's place.
-    void done(int result) override;
-
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     void BuildMenus(const EditMenuPictures& pictures);
@@ -68,10 +60,6 @@ private:
 
     std::unique_ptr<Ui::frm_tyre> ui;
     TyreTableModel& model_;
-    controls::Feedback& feedback_;
-    controls::clsFormManipulation& forms_;
-    controls::CustomPointers pointers_;
-    controls::FormBinder* binder_ = nullptr;
     QMenu* editMenu_ = nullptr;
     std::vector<controls::FieldResult> results_;
     // Set while the grid is being filled from the model, so that its own signals of the
