@@ -18,14 +18,15 @@ RampWindow::RampWindow(const char& decimalSeparator, storage::SettingsFiles main
                        const core::TurboCalibration& calibration, RampSeams seams,
                        controls::Feedback& feedback, controls::clsFormManipulation& forms,
                        controls::CustomPointers pointers, ShowHelpPage showHelp, QWidget* parent)
-    : controls::CompanionWindow(
-          Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint, feedback, forms,
-          std::move(pointers), parent),
+    : controls::CompanionWindow(Qt::Dialog, feedback, forms, std::move(pointers), parent),
       ui(std::make_unique<Ui::frm_ramp>()),
       model_(std::make_unique<RampModel>(decimalSeparator, std::move(mainIni), calibration,
                                          seams.clock, seams.sounds, seams.screenSaver)),
       showHelp_(std::move(showHelp)) {
     ui->setupUi(this);
+    // A window of its own with minimise and maximise buttons, made one once its .ui is set
+    // up: made one at construction, its test's timer was not seen to tick.
+    setWindowFlags(Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     display_ = new RampDisplay(this);
     display_->hide();
     Timer1 = new QTimer(this);
