@@ -104,6 +104,26 @@ TEST_F(HelpWindowTest, ContentsOpensTheContentsPageWithTheContentsInView) {
               "The main window");
 }
 
+TEST_F(HelpWindowTest, AClickOnAContentsEntryShowsItsPage) {
+    parts.window->ShowHelpContents();
+    QHelpContentModel* contents = Engine().contentModel();
+    QTRY_VERIFY_WITH_TIMEOUT(!contents->isCreatingContents() && contents->rowCount() == 1,
+                             kWorkerTimeoutMs);
+    QHelpContentWidget* tree = Engine().contentWidget();
+    const QModelIndex root = contents->index(0, 0);
+    QModelIndex chill;
+    for (int row = 0; row < contents->rowCount(root); ++row) {
+        if (contents->index(row, 0, root).data().toString() == "The Wind Chill Calculator") {
+            chill = contents->index(row, 0, root);
+        }
+    }
+    ASSERT_TRUE(chill.isValid());
+    tree->scrollTo(chill);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(chill).center());
+    EXPECT_EQ(Shown(), Address("chill.html"));
+    EXPECT_TRUE(Window()->Browser().toPlainText().contains("Siple"));
+}
+
 TEST_F(HelpWindowTest, SearchOpensTheIndexWithAnEmptyKeywordToTypeIn) {
     parts.window->ShowHelpSearch();
     ASSERT_NE(Window(), nullptr);
