@@ -14,6 +14,7 @@ namespace {
 constexpr std::pair<std::string_view, std::string_view> kWindowPages[] = {
     {"frm_windcalc", "main_window.html"},
     {"frm_start_options", "start_options.html"},
+    {"frm_graph_options", "graph.html"},
     {"frm_about", "about.html"},
     {"frm_chill", "chill.html"},
     {"frmDragCoefficient", "drag.html"},

@@ -104,6 +104,12 @@ void HelpWindow::BuildContentsTab() {
     QHelpContentWidget* contents = engine_.contentWidget();
     contents->setObjectName(QStringLiteral("help_contents"));
     connect(contents, &QHelpContentWidget::linkActivated, this, &HelpWindow::ShowPage);
+    // A single click reads an entry, as the contents page tells, in every widget style.
+    connect(contents, &QAbstractItemView::clicked, this, [this](const QModelIndex& entry) {
+        if (const QHelpContentItem* item = engine_.contentModel()->contentItemAt(entry)) {
+            ShowPage(item->url());
+        }
+    });
     // The contents arrive from a worker after the window is built.
     connect(engine_.contentModel(), &QHelpContentModel::contentsCreated, this, [this, contents] {
         contents->expandToDepth(0);

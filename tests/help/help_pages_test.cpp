@@ -179,6 +179,7 @@ TEST(HelpTopics, EachWindowOpensItsOwnPageAndAnyOtherTheContents) {
         {"mainwindow/main_window.ui", "frm_windcalc", "main_window.html"},
         {"mainwindow/start_options_window.ui", "frm_start_options", "start_options.html"},
         {"mainwindow/about_box.ui", "frm_about", "about.html"},
+        {"graph/graph_options_window.ui", "frm_graph_options", "graph.html"},
         {"calculators/chill/chill_window.ui", "frm_chill", "chill.html"},
         {"calculators/drag/drag_coefficient_window.ui", "frmDragCoefficient", "drag.html"},
         {"calculators/oxygen/oxygen_window.ui", "frm_oxygen", "oxygen.html"},

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QHelpContentModel>
 #include <QHelpContentWidget>
@@ -13,22 +14,26 @@
 #include <QHelpSearchEngine>
 #include <QHelpSearchQueryWidget>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <string>
+#include <vector>
 
 #include "help/help_browser.h"
 #include "help/help_system.h"
 #include "help/help_topics.h"
 #include "help/help_window.h"
+#include "mainwindow/about_box.h"
 #include "support/main_window_parts.h"
 
 namespace help {
 namespace {
 
 const QString kBuiltHelpFile = QStringLiteral(VANTRIX_HELP_FILE);
+const QString kSource = QStringLiteral(VANTRIX_SOURCE_FOLDER);
 // Indexing and searching run on a worker; a slow machine may take a while.
 constexpr int kWorkerTimeoutMs = 60000;
 
@@ -99,6 +104,26 @@ TEST_F(HelpWindowTest, ContentsOpensTheContentsPageWithTheContentsInView) {
               "The main window");
 }
 
+TEST_F(HelpWindowTest, AClickOnAContentsEntryShowsItsPage) {
+    parts.window->ShowHelpContents();
+    QHelpContentModel* contents = Engine().contentModel();
+    QTRY_VERIFY_WITH_TIMEOUT(!contents->isCreatingContents() && contents->rowCount() == 1,
+                             kWorkerTimeoutMs);
+    QHelpContentWidget* tree = Engine().contentWidget();
+    const QModelIndex root = contents->index(0, 0);
+    QModelIndex chill;
+    for (int row = 0; row < contents->rowCount(root); ++row) {
+        if (contents->index(row, 0, root).data().toString() == "The Wind Chill Calculator") {
+            chill = contents->index(row, 0, root);
+        }
+    }
+    ASSERT_TRUE(chill.isValid());
+    tree->scrollTo(chill);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(chill).center());
+    EXPECT_EQ(Shown(), Address("chill.html"));
+    EXPECT_TRUE(Window()->Browser().toPlainText().contains("Siple"));
+}
+
 TEST_F(HelpWindowTest, SearchOpensTheIndexWithAnEmptyKeywordToTypeIn) {
     parts.window->ShowHelpSearch();
     ASSERT_NE(Window(), nullptr);
@@ -135,6 +160,112 @@ TEST_F(HelpWindowTest, AKeywordOfTheIndexLeadsToItsPartOfTheMainWindowsPage) {
         QTest::keyClick(Keyword(), Qt::Key_Return);
         EXPECT_EQ(Shown(), Address(keyword.page)) << keyword.typed;
     }
+}
+
+// A window of the program as the user meets it: its object name, the title its title bar
+// shows, and the page that tells of it.
+struct ShownWindow {
+    QString name;
+    QString title;
+    QString page;
+};
+
+// Every window the program's .ui files build, titled as its title bar reads (the start-up
+// window's title is set as it loads), and the help window itself.
+std::vector<ShownWindow> WindowsOfTheProgram(const QString& helpWindowTitle) {
+    static const QRegularExpression topWidget(
+        QStringLiteral("<widget class=\"\\w+\" name=\"(\\w+)\""));
+    static const QRegularExpression title(
+        QStringLiteral("<property name=\"windowTitle\">\\s*<string>([^<]*)</string>"));
+    std::vector<ShownWindow> windows;
+    for (const char* folder : {"mainwindow", "graph", "calculators"}) {
+        QDirIterator uiFiles(kSource + QLatin1Char('/') + QLatin1String(folder),
+                             {QStringLiteral("*.ui")}, QDir::Files, QDirIterator::Subdirectories);
+        while (uiFiles.hasNext()) {
+            QFile file(uiFiles.next());
+            EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+            const QString ui = QString::fromUtf8(file.readAll());
+            ShownWindow window;
+            window.name = topWidget.match(ui).captured(1);
+            window.title = title.match(ui).captured(1).trimmed();
+            if (window.name == QLatin1String("frm_about")) {
+                window.title = mainwindow::AboutBox::StartUpTitle();
+            }
+            window.page = Address(PageOfWindow(window.name.toStdString()));
+            windows.push_back(window);
+        }
+    }
+    windows.push_back({QStringLiteral("help"), helpWindowTitle, Address("index.html")});
+    return windows;
+}
+
+// Every page the contents lead to, without the part of the page.
+QStringList PagesInTheContents(QHelpContentModel& contents, const QModelIndex& parent) {
+    QStringList pages;
+    for (int row = 0; row < contents.rowCount(parent); ++row) {
+        const QModelIndex entry = contents.index(row, 0, parent);
+        pages << contents.contentItemAt(entry)->url().toString(QUrl::RemoveFragment);
+        pages << PagesInTheContents(contents, entry);
+    }
+    return pages;
+}
+
+// The help window finds every window by the title it shows: typed into the index, it opens
+// the window's own page; the window's page is in the contents; and a full-text search for
+// the words of its title finds that page.
+TEST_F(HelpWindowTest, EveryWindowIsFoundByItsTitleInTheIndexTheContentsAndTheSearch) {
+    parts.window->ShowHelpSearch();
+    ASSERT_NE(Window(), nullptr);
+    const std::vector<ShownWindow> windows = WindowsOfTheProgram(Window()->windowTitle());
+    ASSERT_GT(windows.size(), 18u);
+
+    QHelpIndexModel* index = Engine().indexModel();
+    QTRY_VERIFY_WITH_TIMEOUT(!index->isCreatingIndex() && index->rowCount() > 20, kWorkerTimeoutMs);
+    QHelpContentModel* contents = Engine().contentModel();
+    QTRY_VERIFY_WITH_TIMEOUT(!contents->isCreatingContents() && contents->rowCount() == 1,
+                             kWorkerTimeoutMs);
+    const QStringList contentsPages = PagesInTheContents(*contents, QModelIndex());
+
+    QHelpSearchEngine* search = Engine().searchEngine();
+    QSignalSpy indexed(search, &QHelpSearchEngine::indexingFinished);
+    search->reindexDocumentation();
+    QTRY_VERIFY_WITH_TIMEOUT(indexed.count() > 0, kWorkerTimeoutMs);
+
+    for (const ShownWindow& window : windows) {
+        const std::string name = window.name.toStdString();
+        ASSERT_FALSE(window.title.isEmpty()) << name;
+        if (window.name != QLatin1String("help")) {
+            EXPECT_NE(window.page, Address(kContentsPage)) << name << " has no page of its own";
+        }
+
+        Window()->ShowTab(HelpWindow::Tab::Index);
+        Keyword()->clear();
+        QTest::keyClicks(Keyword(), window.title);
+        QTest::keyClick(Keyword(), Qt::Key_Return);
+        EXPECT_EQ(Window()->Browser().source().toString(QUrl::RemoveFragment), window.page)
+            << name << ": " << window.title.toStdString();
+
+        EXPECT_TRUE(contentsPages.contains(window.page)) << name;
+
+        // The words of the title, without its figures and signs.
+        QStringList words;
+        for (const QString& word : window.title.split(
+                 QRegularExpression(QStringLiteral("[^A-Za-z0-9.]+")), Qt::SkipEmptyParts)) {
+            if (!word.contains(QRegularExpression(QStringLiteral("[0-9]")))) {
+                words << word;
+            }
+        }
+        QSignalSpy searched(search, &QHelpSearchEngine::searchingFinished);
+        search->search(words.join(QLatin1Char(' ')));
+        QTRY_VERIFY_WITH_TIMEOUT(searched.count() > 0, kWorkerTimeoutMs);
+        QStringList found;
+        for (const QHelpSearchResult& result :
+             search->searchResults(0, search->searchResultCount())) {
+            found << result.url().toString(QUrl::RemoveFragment);
+        }
+        EXPECT_TRUE(found.contains(window.page)) << name << ": " << words.join(' ').toStdString();
+    }
+    EXPECT_TRUE(parts.feedback.messages.empty());
 }
 
 TEST_F(HelpWindowTest, FullTextSearchFindsAWordOfTheMainWindowsPage) {
