@@ -28,6 +28,7 @@
 #include "core/decimal_separator.h"
 #include "gearlink/bus_types.h"
 #include "gearlink/gear_link.h"
+#include "help/help_system.h"
 #include "mainwindow/about_box.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/main_window_model.h"

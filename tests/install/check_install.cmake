@@ -5,6 +5,7 @@
 # second install keeps a table the user changed. With the resources folder gone, the same
 # start must name every missing picture in one message and fail.
 
+cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/install_checks.cmake)
 
 set(prefix ${WORK_FOLDER}/prefix)

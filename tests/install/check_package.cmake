@@ -3,6 +3,7 @@
 # of the system-wide layout installed under /usr, and that apt would install it on this
 # machine.
 
+cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/install_checks.cmake)
 
 file(REMOVE_RECURSE ${WORK_FOLDER})

@@ -5,6 +5,7 @@
 # configuration folder, leaving the installed files as they were. vantrx-calc starts from
 # the shipped default ride.
 
+cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/install_checks.cmake)
 
 set(root ${WORK_FOLDER}/root)

@@ -61,8 +61,10 @@ function(check_start program home run status_variable errors_variable)
       ${program} --check-start
     TIMEOUT 60
     RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
-  # The offscreen platform says this of every shown window; it is no message of the program.
-  string(REPLACE "This plugin does not support propagateSizeHints()\n" "" errors "${errors}")
+  # The offscreen platform says this of every shown and raised window; it is no message of
+  # the program.
+  string(REGEX REPLACE "This plugin does not support (propagateSizeHints|raise)\\(\\)\n" ""
+    errors "${errors}")
   set(${status_variable} "${status}" PARENT_SCOPE)
   set(${errors_variable} "${errors}" PARENT_SCOPE)
 endfunction()
