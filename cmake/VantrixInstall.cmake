@@ -53,6 +53,15 @@ else()
   set(VANTRIX_system_EXCLUDE EXCLUDE_FROM_ALL)
 endif()
 
+# The portable layout's files beside the programs and its folders at the top of the prefix
+# have no place in /usr or /usr/local: an install there asks for the system layout.
+install(CODE "
+  if(CMAKE_INSTALL_PREFIX MATCHES \"^/usr(/local)?/*$\")
+    message(FATAL_ERROR \"The portable layout does not go into \${CMAKE_INSTALL_PREFIX}; \"
+      \"install the system-wide one with --component system\")
+  endif()"
+  COMPONENT portable ${VANTRIX_portable_EXCLUDE})
+
 # The programs find libTolvspin from either layout; the folder the other layout uses does
 # not exist in an install.
 set(VANTRIX_PROGRAM_INSTALL_RPATH

@@ -1,7 +1,7 @@
-# Installs the portable layout into WORK_FOLDER/prefix, checks that every shipped file is
-# where the program looks for it, then starts the installed program with --check-start: it
-# must load and open its help without a single message and write its settings and help
-# collection beside itself. The tyre table opens from the shipped TYRESIZE.TBL, and a
+# Installs the portable layout into WORK_FOLDER/prefix (and refuses it for /usr), checks
+# that every shipped file is where the program looks for it, then starts the installed
+# program with --check-start: it must load and open its help without a single message and
+# write its settings and help collection beside itself. The tyre table opens from the shipped TYRESIZE.TBL, and a
 # second install keeps a table the user changed. With the resources folder gone, the same
 # start must name every missing picture in one message and fail.
 
@@ -55,6 +55,19 @@ expect_files(${prefix}
   lib/qt6/plugins/designer/libtolvspin_designer.so
   ${pictures} ${window_pictures})
 expect_no_files(${prefix} share)
+
+# The portable layout is refused for /usr, before anything is installed.
+set(refused ${WORK_FOLDER}/refused)
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -E env DESTDIR=${refused}
+    ${CMAKE_COMMAND} --install ${BUILD_FOLDER} --config ${CONFIG} --prefix /usr
+      --component portable
+  RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+files_under(${refused} refused_files)
+if(status EQUAL 0 OR refused_files OR NOT errors MATCHES "--component system")
+  message(FATAL_ERROR "The portable layout went into /usr (${status}): ${refused_files}\n"
+    "${output}${errors}")
+endif()
 
 # The shipped tyre table is the one the build wrote from the built-in table.
 file(SHA256 ${SHIPPED_TYRE_TABLE} built_table)

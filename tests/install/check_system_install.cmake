@@ -3,7 +3,7 @@
 # starts the installed program from there with --check-start: it must find its pictures,
 # its help and libTolvspin, and write its settings and help collection into the user's
 # configuration folder, leaving the installed files as they were. vantrx-calc starts from
-# the shipped default ride.
+# the shipped default ride, and the installed metainfo finds its desktop entry.
 
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/install_checks.cmake)
@@ -52,6 +52,18 @@ endif()
 file(GLOB top RELATIVE ${root} ${root}/*)
 if(NOT top STREQUAL "usr")
   message(FATAL_ERROR "The install wrote outside /usr: ${top}")
+endif()
+
+# The desktop entry starts the installed program, and the metainfo finds the entry in the
+# installed tree.
+file(STRINGS ${usr}/share/applications/org.vantrix.vantrix.desktop exec REGEX "^Exec=")
+if(NOT exec STREQUAL "Exec=vantrx")
+  message(FATAL_ERROR "The desktop entry does not start vantrx from the path: ${exec}")
+endif()
+execute_process(COMMAND ${APPSTREAMCLI} validate-tree --no-net --pedantic ${root}
+  RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+if(NOT status EQUAL 0 OR output MATCHES "(E|W|I|P): ")
+  message(FATAL_ERROR "The installed tree does not validate (${status}):\n${output}${errors}")
 endif()
 
 file(SHA256 ${SHIPPED_TYRE_TABLE} built_table)
