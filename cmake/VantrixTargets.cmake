@@ -67,7 +67,8 @@ endfunction()
 # Data files of the calling folder, named relative to it. RESOURCES files go to the
 # "resources" folder beside the program's folder, keeping their subfolders; BESIDE_PROGRAM
 # files go into the program's folder itself. <target> copies them into the build tree
-# with every build, and the install puts them in the same places under the prefix.
+# with every build, and an install puts them in the program folder and the resources
+# folder of its layout (bin/ and resources/, or share/vantrx/ and share/vantrx/resources/).
 function(vantrx_add_resource_folder target)
   cmake_parse_arguments(PARSE_ARGV 1 shipped "" "" "RESOURCES;BESIDE_PROGRAM")
   if(shipped_UNPARSED_ARGUMENTS)
@@ -79,10 +80,10 @@ function(vantrx_add_resource_folder target)
   foreach(placement IN ITEMS RESOURCES BESIDE_PROGRAM)
     if(placement STREQUAL "RESOURCES")
       set(build_folder ${CMAKE_BINARY_DIR}/${VANTRIX_INSTALL_RESOURCESDIR})
-      set(install_folder ${VANTRIX_INSTALL_RESOURCESDIR})
+      set(install_place RESOURCES)
     else()
       set(build_folder ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
-      set(install_folder ${VANTRIX_INSTALL_BINDIR})
+      set(install_place DATA)
     endif()
     foreach(file IN LISTS shipped_${placement})
       set(source ${CMAKE_CURRENT_SOURCE_DIR}/${file})
@@ -91,7 +92,7 @@ function(vantrx_add_resource_folder target)
         DEPENDS ${source})
       list(APPEND copied_files ${build_folder}/${file})
       cmake_path(GET file PARENT_PATH subfolder)
-      install(FILES ${source} DESTINATION ${install_folder}/${subfolder})
+      vantrx_install(${install_place} SUBFOLDER "${subfolder}" FILES ${source})
     endforeach()
   endforeach()
   add_custom_target(${target} ALL DEPENDS ${copied_files})

@@ -4,9 +4,13 @@
 // ride, first calculation), links it to the gear calculator over the session bus and
 // shows it.
 //
+// The program folder is the executable's own (portable) or share/vantrx beside its bin
+// folder (system-wide); see storage/folders.h.
+//
 // With --check-start nobody watches: there is no start-up window, every message goes to
-// standard error, and the window closes (writing its settings) once shown; the exit status
-// is 1 when anything was written, so a script can tell a sound installation.
+// standard error, the help file is opened once, and the window closes (writing its
+// settings) once shown; the exit status is 1 when anything was written, so a script can
+// tell a sound installation.
 
 #include <QApplication>
 #include <QLocale>
@@ -24,6 +28,7 @@
 #include "core/decimal_separator.h"
 #include "gearlink/bus_types.h"
 #include "gearlink/gear_link.h"
+#include "help/help_system.h"
 #include "mainwindow/about_box.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/main_window_model.h"
@@ -41,6 +46,8 @@ int main(int argc, char* argv[]) {
     gearlink::RegisterBusTypes();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vantrx"));
+    // The desktop entry's name, by which the desktop matches the window to its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.vantrix.vantrix"));
     const StartMode mode = QCoreApplication::arguments().contains(QStringLiteral("--check-start"))
                                ? StartMode::Check
                                : StartMode::Interactive;
@@ -61,9 +68,12 @@ int main(int argc, char* argv[]) {
     }
 
     mainwindow::ProgramPaths paths;
+    const storage::Installation installation =
+        storage::LocateInstallation(QCoreApplication::applicationDirPath().toStdString());
     paths.folders = storage::ResolveProgramFolders(
-        QCoreApplication::applicationDirPath().toStdString(),
-        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation).toStdString());
+        installation.programFolder,
+        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation).toStdString(),
+        installation.layout);
     const QString resources = QString::fromStdString(paths.folders.resources.string());
 
     {
@@ -96,6 +106,10 @@ int main(int argc, char* argv[]) {
     const auto exchangeLink = gearlink::ServeExchangeTopic(window.ExchangeTopic());
     window.show();
     if (mode == StartMode::Check) {
+        // The help file is opened and registered as at a first request for help, so that a
+        // help file that cannot be found or read is reported too.
+        window.Help().ShowHelpContents();
+        window.Help().Close();
         QTimer::singleShot(0, &window, &QWidget::close);
     }
     return exitStatus(QApplication::exec());

@@ -31,7 +31,7 @@ struct ProgramPaths {
         return {ToRead(name), folders.settings / name};
     }
     // The tyre table and its backup: written into the tables folder, read from there or,
-    // while that folder has no table of its own yet, from the program folder's parent.
+    // while that folder has no table of its own yet, from the shipped table's folder.
     std::filesystem::path TyreTable() const { return TablesFolder() / kTyreTableName; }
     std::filesystem::path TyreTableBackup() const { return TablesFolder() / kTyreBackupName; }
     storage::TyreTableFiles TyreTableFiles() const {
@@ -40,8 +40,8 @@ struct ProgramPaths {
     std::filesystem::path TyreTableToRead() const {
         std::error_code error;
         const std::filesystem::path own = TyreTable();
-        const std::filesystem::path shared = folders.program.parent_path() / kTyreTableName;
-        return std::filesystem::exists(own, error) ? own : shared;
+        const std::filesystem::path shipped = ShippedTablesFolder() / kTyreTableName;
+        return std::filesystem::exists(own, error) ? own : shipped;
     }
     std::filesystem::path DefaultRideFile() const { return folders.program / "default.wnd"; }
     std::filesystem::path KingcycleCalibrationFile() const { return folders.program / "king.trb"; }
@@ -58,6 +58,10 @@ private:
 
     std::filesystem::path TablesFolder() const {
         return folders.tables.empty() ? folders.program.parent_path() : folders.tables;
+    }
+    std::filesystem::path ShippedTablesFolder() const {
+        return folders.shippedTables.empty() ? folders.program.parent_path()
+                                             : folders.shippedTables;
     }
     std::filesystem::path ToRead(const char* name) const {
         std::error_code error;

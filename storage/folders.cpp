@@ -22,6 +22,20 @@ bool isWritableFolder(const std::filesystem::path& folder) {
     return true;
 }
 
+// The folder as the file system spells it, links and "." or ".." resolved, without a
+// trailing separator.
+std::filesystem::path RealFolder(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::path real = std::filesystem::weakly_canonical(folder, error);
+    if (error || real.empty()) {
+        real = folder;
+    }
+    if (!real.has_filename() && real.has_parent_path() && real != real.root_path()) {
+        real = real.parent_path();
+    }
+    return real;
+}
+
 }  // namespace
 
 std::string AddTrailingSeparator(std::string_view path, char separator) {
@@ -50,26 +64,36 @@ std::string SiblingFolder(std::string_view folder, std::string_view name, char s
     return sibling;
 }
 
-ProgramFolders ResolveProgramFolders(const std::filesystem::path& programFolder,
-                                     const std::filesystem::path& userConfigFolder) {
-    ProgramFolders folders;
-    // The folder as the file system spells it, links and "." or ".." resolved.
+Installation LocateInstallation(const std::filesystem::path& executableFolder) {
+    const std::filesystem::path real = RealFolder(executableFolder);
+    const std::filesystem::path shared = real.parent_path() / "share" / "vantrx";
     std::error_code error;
-    std::filesystem::path real = std::filesystem::weakly_canonical(programFolder, error);
-    if (error || real.empty()) {
-        real = programFolder;
+    if (real.filename() == "bin" && std::filesystem::is_directory(shared, error)) {
+        return {shared, Layout::SystemWide};
     }
-    if (!real.has_filename() && real.has_parent_path() && real != real.root_path()) {
-        real = real.parent_path();
-    }
+    return {real, Layout::Portable};
+}
+
+ProgramFolders ResolveProgramFolders(const std::filesystem::path& programFolder,
+                                     const std::filesystem::path& userConfigFolder, Layout layout) {
+    ProgramFolders folders;
+    const std::filesystem::path real = RealFolder(programFolder);
     folders.program = real;
-    folders.resources = real.parent_path() / "resources";
-    const auto writableOrUsers = [&](const std::filesystem::path& folder) {
-        if (isWritableFolder(folder)) {
-            return folder;
-        }
+    std::error_code error;
+    const auto usersFolder = [&] {
         std::filesystem::create_directories(userConfigFolder, error);
         return userConfigFolder;
+    };
+    if (layout == Layout::SystemWide) {
+        folders.resources = real / "resources";
+        folders.settings = usersFolder();
+        folders.tables = folders.settings;
+        folders.shippedTables = real;
+        return folders;
+    }
+    folders.resources = real.parent_path() / "resources";
+    const auto writableOrUsers = [&](const std::filesystem::path& folder) {
+        return isWritableFolder(folder) ? folder : usersFolder();
     };
     folders.settings = writableOrUsers(real);
     folders.tables = writableOrUsers(real.parent_path());

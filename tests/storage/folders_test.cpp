@@ -78,4 +78,54 @@ TEST(Folders, AReadOnlyParentFolderSendsTheTyreTableToTheUsersFolder) {
     EXPECT_EQ(folders.tables, config);
 }
 
+struct InstallationCase {
+    const char* description;
+    const char* executableFolder;  // under the test's root
+    const char* sharedFolder;      // made under the root when not empty
+    storage::Layout layout;
+    const char* programFolder;  // the folder of the shipped files, under the root
+};
+
+// share/vantrx beside a bin folder makes the system-wide layout; anything else is portable.
+TEST(Folders, TheLayoutFollowsWhereTheSharedDataFolderLies) {
+    using storage::Layout;
+    const InstallationCase cases[] = {
+        {"system-wide", "usr/bin", "usr/share/vantrx", Layout::SystemWide, "usr/share/vantrx"},
+        {"portable, no shared folder", "usr/bin", "", Layout::Portable, "usr/bin"},
+        {"another program's shared folder", "usr/bin", "usr/share/other", Layout::Portable,
+         "usr/bin"},
+        {"not in a bin folder", "opt/vantrix", "opt/share/vantrx", Layout::Portable, "opt/vantrix"},
+    };
+    for (const InstallationCase& example : cases) {
+        SCOPED_TRACE(example.description);
+        TempFolder root;
+        std::filesystem::create_directories(root / example.executableFolder);
+        if (*example.sharedFolder != '\0') {
+            std::filesystem::create_directories(root / example.sharedFolder);
+        }
+        const storage::Installation installation =
+            storage::LocateInstallation(root / example.executableFolder);
+        EXPECT_EQ(installation.layout, example.layout);
+        EXPECT_EQ(installation.programFolder,
+                  std::filesystem::canonical(root / example.programFolder));
+    }
+}
+
+TEST(Folders, TheSystemWideLayoutKeepsEverythingItWritesInTheUsersFolder) {
+    TempFolder root;
+    const auto shared = root / "usr" / "share" / "vantrx";
+    std::filesystem::create_directories(shared);
+    const auto config = root / "home" / ".config" / "vantrx";
+    // Even a folder the program could write (as root can) is left as installed.
+    const storage::ProgramFolders folders =
+        storage::ResolveProgramFolders(shared, config, storage::Layout::SystemWide);
+    EXPECT_EQ(folders.program, std::filesystem::canonical(shared));
+    EXPECT_EQ(folders.resources, folders.program / "resources");
+    EXPECT_EQ(folders.settings, config);
+    EXPECT_EQ(folders.tables, config);
+    EXPECT_EQ(folders.shippedTables, folders.program);
+    EXPECT_TRUE(std::filesystem::is_directory(config));
+    EXPECT_TRUE(std::filesystem::is_empty(shared));
+}
+
 }  // namespace
