@@ -1,5 +1,6 @@
 #include "core/speed_for_power.h"
 
+#include "core/number_text.h"
 #include "core/units.h"
 
 namespace core {
@@ -52,6 +53,14 @@ SpeedForPowerResult SpeedForPower(const RideInputs& ride, double targetWatts, Sp
     }
     return InUnit(SpeedForPowerOutcome::Coasting, Bisect(ride, 0.0, creepKmh, kFastestSpeedKmh),
                   unit);
+}
+
+double WattsPerKg(double watts, double massKg) {
+    return massKg > 0.0 ? watts / massKg : 0.0;
+}
+
+std::string WattsPerKgText(double watts, double massKg, char decimalSeparator) {
+    return FormatPattern(WattsPerKg(watts, massKg), "0.00", decimalSeparator) + " W/kg";
 }
 
 }  // namespace core

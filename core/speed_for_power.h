@@ -3,6 +3,8 @@
 // The road speed at which the power at the pedals, worked out as the calculate cycle
 // does, equals a target: the question the other way round from the main window's.
 
+#include <string>
+
 #include "core/power_model.h"
 
 namespace core {
@@ -29,5 +31,9 @@ struct SpeedForPowerResult {
 // it at every higher speed. A target at or below zero gives the coasting speed, or 0
 // where the rider stands still without pedalling (on the flat, or climbing).
 SpeedForPowerResult SpeedForPower(const RideInputs& ride, double targetWatts, SpeedUnit unit);
+
+// The power per kg of bike and rider as the windows show it: "3.25 W/kg".
+double WattsPerKg(double watts, double massKg);
+std::string WattsPerKgText(double watts, double massKg, char decimalSeparator);
 
 }  // namespace core

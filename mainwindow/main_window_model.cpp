@@ -9,6 +9,7 @@
 #include "core/air_density.h"
 #include "core/energy.h"
 #include "core/number_text.h"
+#include "core/speed_for_power.h"
 #include "core/thrust.h"
 #include "core/units.h"
 #include "core/wind_texts.h"
@@ -47,6 +48,7 @@ MainWindowModel::MainWindowModel(core::AppState& app, MainWindowHooks* hooks)
     lbl_dist_miles.caption = "miles";
     cmd_graph.caption = kShowGraph;
     lblCorrectedWindSpeed.visible = false;
+    lbl_watts_per_kg.visible = false;
     lblFreeWheelingIndicator.caption = "Coasting";
     lblFreeWheelingIndicator.visible = false;
     lbl_thrust_title.caption = "Mean Force on Pedal @ ";
@@ -86,6 +88,7 @@ std::vector<controls::NamedLabel> MainWindowModel::NamedLabels() const {
         {"lbl_r_wheel_hp", &lbl_r_wheel_hp},
         {"lbl_pedals_watts", &lbl_pedals_watts},
         {"lbl_pedals_hp", &lbl_pedals_hp},
+        {"lbl_watts_per_kg", &lbl_watts_per_kg},
         {"lbl_kcal_per_min", &lbl_kcal_per_min},
         {"lbl_kj_per_min", &lbl_kj_per_min},
         {"lbl_kcal", &lbl_kcal},
@@ -252,11 +255,13 @@ double MainWindowModel::ShowPowers(const CycleInputs& in) {
     ShowPower(lbl_trans_watt, lbl_trans_hp, power.transmissionLossWatts, "#0.0 watts", "#0.000 hp");
     const double pedal = power.pedalWatts;
     app_.PedalWatts = pedal;
+    lbl_watts_per_kg.visible = pedal > 0.0;
     if (pedal <= 0.0) {
         lbl_pedals_watts.caption = "Not";
         lbl_pedals_hp.caption = "needed";
     } else {
         ShowPower(lbl_pedals_watts, lbl_pedals_hp, pedal, "#0.0 watts", "#0.000 hp");
+        lbl_watts_per_kg.caption = core::WattsPerKgText(pedal, ride.massKg, DecimalSeparator());
     }
     return pedal;
 }
