@@ -161,17 +161,17 @@ int RunCompare(const CalcOptions& options, const std::string& programFolder, Run
         comparedPower = OpenSpeedForPower(compared.model, *options.powerWatts);
     }
     if (options.json) {
-        WriteCompareJson({current.model, currentPower.get()},
-                         {compared.model, comparedPower.get()}, *options.compareFile,
-                         events.Messages(), events.Beeps(), out);
+        WriteCompareJson({current.model, currentPower.get()}, {compared.model, comparedPower.get()},
+                         *options.compareFile, events.Messages(), events.Beeps(), out);
     } else {
         out << CompareReportText(SetUpFigures(current.model, currentPower.get()),
                                  SetUpFigures(compared.model, comparedPower.get()),
                                  *options.compareFile, options.decimal, events.Messages());
     }
-    const auto* error = current.model.LastValidationError()    ? &current.model.LastValidationError()
-                        : compared.model.LastValidationError() ? &compared.model.LastValidationError()
-                                                               : nullptr;
+    const auto* error = current.model.LastValidationError() ? &current.model.LastValidationError()
+                        : compared.model.LastValidationError()
+                            ? &compared.model.LastValidationError()
+                            : nullptr;
     if (error != nullptr) {
         err << (*error)->message << "\n";
     }

@@ -105,8 +105,8 @@ void WritePowerJson(const SpeedForPowerModel& power, const mainwindow::MainWindo
 }
 
 void WriteCompareJson(const ComparedSetUp& current, const ComparedSetUp& compared,
-                      const std::string& file, const std::vector<std::string>& messages,
-                      int beeps, std::ostream& out) {
+                      const std::string& file, const std::vector<std::string>& messages, int beeps,
+                      std::ostream& out) {
     Json document = Json::object();
     document["file"] = file;
     document["current"] = SetUpObject(current);

@@ -38,8 +38,8 @@ struct ComparedSetUp {
     const SpeedForPowerModel* power = nullptr;
 };
 void WriteCompareJson(const ComparedSetUp& current, const ComparedSetUp& compared,
-                      const std::string& file, const std::vector<std::string>& messages,
-                      int beeps, std::ostream& out);
+                      const std::string& file, const std::vector<std::string>& messages, int beeps,
+                      std::ostream& out);
 
 // A text in double quotes as JSON writes it, so that every character of it can be seen.
 std::string QuotedText(std::string_view text);

@@ -14,8 +14,9 @@ using calculators::speed_for_power::SpeedForPowerField;
 
 // Columns are counted in characters: a unit such as "m²" takes two bytes for one.
 std::size_t Width(std::string_view text) {
-    return static_cast<std::size_t>(std::count_if(
-        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
 }
 
 void Cell(std::ostream& out, std::string_view text, std::size_t width) {
@@ -33,8 +34,8 @@ bool isDigit(char c) {
 
 std::unique_ptr<SpeedForPowerModel> OpenSpeedForPower(mainwindow::MainWindowModel& main,
                                                       const std::string& wattsText) {
-    auto power = std::make_unique<SpeedForPowerModel>(main.App().DecimalSeparator,
-                                                      storage::SettingsFiles{});
+    auto power =
+        std::make_unique<SpeedForPowerModel>(main.App().DecimalSeparator, storage::SettingsFiles{});
     power->Form_Load(main.SpeedForPowerOpening());
     power->Paste(SpeedForPowerField::txt_watts, wattsText);
     power->TakeEvents();
@@ -45,6 +46,9 @@ std::string SpeedForPowerReportText(const SpeedForPowerModel& power) {
     std::ostringstream out;
     auto row = [&out](std::string_view title, const std::string& a, const std::string& b = {},
                       const std::string& c = {}) {
+        if (a.empty() && b.empty() && c.empty()) {
+            return;  // a figure the power has none of
+        }
         out << "  ";
         Cell(out, title, 26);
         Cell(out, a, b.empty() ? 0 : 18);
@@ -64,8 +68,7 @@ std::string SpeedForPowerReportText(const SpeedForPowerModel& power) {
         row("", power.lbl_outcome.caption);
     }
     row("", power.lbl_time.caption);
-    row("Energy", power.lbl_kcal.caption, power.lbl_kjoule.caption,
-        power.lbl_kcal_per_min.caption);
+    row("Energy", power.lbl_kcal.caption, power.lbl_kjoule.caption, power.lbl_kcal_per_min.caption);
     out << "Power at that speed\n";
     row("Rolling Resistance", power.lbl_rolling_watts.caption);
     row("Gravity", power.lbl_gravity_watts.caption);
@@ -96,8 +99,8 @@ std::vector<Figure> SetUpFigures(const mainwindow::MainWindowModel& main,
     if (power != nullptr) {
         const std::string prefix = "frm_speed_for_power.";
         for (const SpeedForPowerField field : SpeedForPowerModel::AllFields()) {
-            figures.push_back(
-                {prefix + std::string(SpeedForPowerModel::FieldName(field)), power->Box(field).text});
+            figures.push_back({prefix + std::string(SpeedForPowerModel::FieldName(field)),
+                               power->Box(field).text});
         }
         for (const auto& [name, label] : power->NamedLabels()) {
             figures.push_back({prefix + std::string(name), label->caption});
