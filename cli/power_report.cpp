@@ -35,8 +35,9 @@ bool isDigit(char c) {
 std::unique_ptr<SpeedForPowerModel> OpenSpeedForPower(mainwindow::MainWindowModel& main,
                                                       const std::string& wattsText) {
     auto power =
-        std::make_unique<SpeedForPowerModel>(main.App().DecimalSeparator, storage::SettingsFiles{});
-    power->Form_Load(main.SpeedForPowerOpening());
+        std::make_unique<SpeedForPowerModel>(main.App().DecimalSeparator, storage::SettingsFiles{},
+                                             main.SpeedForPowerOpening());
+    power->Form_Load();
     power->Paste(SpeedForPowerField::txt_watts, wattsText);
     power->TakeEvents();
     return power;

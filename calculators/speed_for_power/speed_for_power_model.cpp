@@ -90,8 +90,10 @@ std::string MphBoxText(double mph, char decimalSeparator) {
     return core::FormatPattern(mph, "0", decimalSeparator);
 }
 
-SpeedForPowerModel::SpeedForPowerModel(const char& decimalSeparator, storage::SettingsFiles mainIni)
-    : FormModel(decimalSeparator), mainIni_(std::move(mainIni)) {}
+SpeedForPowerModel::SpeedForPowerModel(const char& decimalSeparator,
+                                       storage::SettingsFiles mainIni,
+                                       const SpeedForPowerOpening& opening)
+    : FormModel(decimalSeparator), mainIni_(std::move(mainIni)), opening_(opening) {}
 
 std::span<const SpeedForPowerRow> SpeedForPowerModel::Rows() {
     static_assert(controls::IsInFieldOrder<SpeedForPowerRow>(kRows));
@@ -116,10 +118,9 @@ std::vector<controls::NamedLabel> SpeedForPowerModel::NamedLabels() const {
             {"lbl_pedals_watts", &lbl_pedals_watts}};
 }
 
-storage::FormPlacement SpeedForPowerModel::Form_Load(const SpeedForPowerOpening& opening) {
-    opening_ = opening;
+storage::FormPlacement SpeedForPowerModel::Form_Load() {
     lbl_weight.caption =
-        "Weight of bike and rider: " + core::NumberToText(opening.ride.massKg, DecimalSeparator()) +
+        "Weight of bike and rider: " + core::NumberToText(opening_.ride.massKg, DecimalSeparator()) +
         " kg";
     const std::string stored =
         storage::ReadIniString(kSection, "Watts", kDefaultWatts, mainIni_.toRead);

@@ -59,14 +59,16 @@ using SpeedForPowerRow = controls::FieldRow<SpeedForPowerField, SpeedForPowerMod
 
 class SpeedForPowerModel : public controls::FormModel<SpeedForPowerField, SpeedForPowerModel> {
 public:
-    // mainIni is the main settings file, which keeps the window's power and place.
-    SpeedForPowerModel(const char& decimalSeparator, storage::SettingsFiles mainIni);
+    // mainIni is the main settings file, which keeps the window's power and place; opening
+    // is the main window's set-up the window works from.
+    SpeedForPowerModel(const char& decimalSeparator, storage::SettingsFiles mainIni,
+                       const SpeedForPowerOpening& opening);
 
     static std::span<const SpeedForPowerRow> Rows();
     std::vector<controls::NamedLabel> NamedLabels() const override;
 
-    // Takes the set-up, starts from the stored power, calculates, and returns the place.
-    storage::FormPlacement Form_Load(const SpeedForPowerOpening& opening);
+    // Starts from the stored power, calculates, and returns the window's place.
+    storage::FormPlacement Form_Load();
     // Stores the power and the place the window closes at.
     void Form_Unload(const storage::FormPlacement& placement);
 

@@ -5,8 +5,8 @@ namespace calculators::speed_for_power {
 SpeedForPowerScript::SpeedForPowerScript(const char& decimalSeparator,
                                          storage::SettingsFiles mainIni,
                                          const SpeedForPowerOpening& opening)
-    : ScriptedForm(decimalSeparator, std::move(mainIni)) {
-    KeepPlacement(model_.Form_Load(opening));
+    : ScriptedForm(decimalSeparator, std::move(mainIni), opening) {
+    KeepPlacement(model_.Form_Load());
 }
 
 bool SpeedForPowerScript::Click(std::string_view name) {

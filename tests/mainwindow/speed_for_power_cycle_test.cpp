@@ -18,8 +18,9 @@ protected:
     // Opens the window on the main window's set-up, asks for the power and presses Use;
     // what Use handed back.
     std::vector<controls::FieldResult> UseSpeedFor(const std::string& watts) {
-        SpeedForPowerModel window(app.DecimalSeparator, storage::SettingsFiles{});
-        window.Form_Load(model.SpeedForPowerOpening());
+        SpeedForPowerModel window(app.DecimalSeparator, storage::SettingsFiles{},
+                                  model.SpeedForPowerOpening());
+        window.Form_Load();
         window.TextChanged(SpeedForPowerField::txt_watts, N(watts));
         const auto results = window.cmdUse_Click();
         model.UseSpeedForPower(results);
