@@ -90,8 +90,7 @@ std::string MphBoxText(double mph, char decimalSeparator) {
     return core::FormatPattern(mph, "0", decimalSeparator);
 }
 
-SpeedForPowerModel::SpeedForPowerModel(const char& decimalSeparator,
-                                       storage::SettingsFiles mainIni,
+SpeedForPowerModel::SpeedForPowerModel(const char& decimalSeparator, storage::SettingsFiles mainIni,
                                        const SpeedForPowerOpening& opening)
     : FormModel(decimalSeparator), mainIni_(std::move(mainIni)), opening_(opening) {}
 
@@ -119,9 +118,8 @@ std::vector<controls::NamedLabel> SpeedForPowerModel::NamedLabels() const {
 }
 
 storage::FormPlacement SpeedForPowerModel::Form_Load() {
-    lbl_weight.caption =
-        "Weight of bike and rider: " + core::NumberToText(opening_.ride.massKg, DecimalSeparator()) +
-        " kg";
+    lbl_weight.caption = "Weight of bike and rider: " +
+                         core::NumberToText(opening_.ride.massKg, DecimalSeparator()) + " kg";
     const std::string stored =
         storage::ReadIniString(kSection, "Watts", kDefaultWatts, mainIni_.toRead);
     const double watts = core::IsNumberText(stored, '.')
@@ -176,6 +174,12 @@ void SpeedForPowerModel::Calculate() {
 }
 
 void SpeedForPowerModel::ShowFigures() {
+    ShowSpeedAndPower();
+    // The outcome line shows only when there is something to say.
+    lbl_outcome.visible = !lbl_outcome.caption.empty();
+}
+
+void SpeedForPowerModel::ShowSpeedAndPower() {
     const char separator = DecimalSeparator();
     const SpeedForPowerFigures& f = figures_;
     for (controls::Label* label :

@@ -92,6 +92,7 @@ public:
 private:
     void Calculate();
     void ShowFigures();
+    void ShowSpeedAndPower();
 
     storage::SettingsFiles mainIni_;
     SpeedForPowerOpening opening_;

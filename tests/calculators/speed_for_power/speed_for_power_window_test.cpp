@@ -51,8 +51,7 @@ TEST_F(SpeedForPowerOnScreen, TheToolsMenusLastEntryOpensItAndUseWritesTheMainWi
         [&](QDialog& dialog) {
             EXPECT_EQ(dialog.windowTitle(), "Speed for Power");
             EXPECT_EQ(testsupport::TextOf(dialog, "cmdUse"), "&Use");
-            EXPECT_EQ(testsupport::TextOf(dialog, "lbl_weight"),
-                      "Weight of bike and rider: 75 kg");
+            EXPECT_EQ(testsupport::TextOf(dialog, "lbl_weight"), "Weight of bike and rider: 75 kg");
             auto* watts = dialog.findChild<QLineEdit*>(QStringLiteral("txt_watts"));
             watts->selectAll();
             QTest::keyClicks(watts, "250");
