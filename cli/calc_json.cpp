@@ -96,8 +96,7 @@ Json SetUpObject(const ComparedSetUp& setUp) {
 
 void WritePowerJson(const SpeedForPowerModel& power, const mainwindow::MainWindowModel& main,
                     const std::vector<std::string>& messages, int beeps, std::ostream& out) {
-    Json document = Json::object();
-    document["speed_for_power"] = SpeedForPowerObject(power);
+    Json document = SpeedForPowerObject(power);
     document["main"] = MainWindowObject(main);
     document["messages"] = messages;
     document["beeps"] = beeps;

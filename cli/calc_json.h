@@ -24,9 +24,9 @@ void WriteJson(const mainwindow::MainWindowModel& model, const std::vector<std::
 void WriteWindowJson(controls::ScriptedWindow& window, const mainwindow::MainWindowModel& main,
                      const std::vector<std::string>& messages, int beeps, std::ostream& out);
 
-// With --power: "speed_for_power" (the power, speed_kmh, speed_mph, watts_per_kg, coasting,
-// reachable, time_seconds, the window's texts and the power at that speed), then "main"
-// (the main window's object), the messages and beeps.
+// With --power: power_watts, reachable, coasting, speed_kmh, speed_mph, watts_per_kg,
+// time_seconds and the speed for power window's boxes and labels, then "main" (the main
+// window's object), the messages and beeps.
 void WritePowerJson(const SpeedForPowerModel& power, const mainwindow::MainWindowModel& main,
                     const std::vector<std::string>& messages, int beeps, std::ostream& out);
 

@@ -19,7 +19,7 @@ Json SpeedFor(const std::vector<std::string>& args) {
     all.insert(all.end(), args.begin(), args.end());
     const CalcRun run = Calc(all);
     EXPECT_EQ(run.status, cli::kExitSuccess) << run.err;
-    return run.Document()["speed_for_power"];
+    return run.Document();
 }
 
 TEST(PowerCommand, JsonTellsTheSpeedWhetherItCoastsAndWhetherItIsReachable) {
@@ -99,6 +99,18 @@ TEST(PowerCommand, BadPowerOrCombinationIsAUsageError) {
         const CalcRun run = Calc(args);
         EXPECT_EQ(run.status, cli::kExitUsage) << args[0] << " " << args[1];
     }
+}
+
+TEST(PowerCommand, TheWindowDrivenByAScriptHandsItsSpeedToTheMainWindow) {
+    const CalcRun run = Calc({"--json", "--window", "frm_speed_for_power", "--set",
+                              "txt_watts=250", "--click", "cmdUse"});
+    ASSERT_EQ(run.status, cli::kExitSuccess) << run.err;
+    const Json document = run.Document();
+    EXPECT_EQ(document["lbl_speed_kmh"], "32.24 km/h");
+    EXPECT_EQ(document["cmdUse.Enabled"], "true");
+    EXPECT_TRUE(document["main"]["txt_mph"].get<std::string>().starts_with("20.03"));
+    EXPECT_NEAR(document["main"]["PedalWatts"].get<double>(), 250.0, 0.05);
+    EXPECT_EQ(document["main"]["lbl_watts_per_kg"], "3.33 W/kg");
 }
 
 class CompareCommand : public ::testing::Test {
