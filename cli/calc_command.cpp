@@ -1,6 +1,7 @@
 #include "cli/calc_command.h"
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <ostream>
 
@@ -8,6 +9,7 @@
 #include "cli/calc_json.h"
 #include "cli/calc_options.h"
 #include "cli/event_log.h"
+#include "cli/power_report.h"
 #include "cli/window_report.h"
 #include "cli/window_run.h"
 #include "core/app_state.h"
@@ -101,23 +103,15 @@ std::optional<mainwindow::ProgramPaths> SettingsPaths(const CalcOptions& options
         storage::ResolveProgramFolders(*options.settingsFolder, *options.settingsFolder)};
 }
 
-}  // namespace
-
-int RunCalcCommand(const std::vector<std::string>& args, const std::string& programFolder,
-                   std::ostream& out, std::ostream& err) {
-    const ParsedOptions parsed = ParseCalcOptions(args, out, err);
-    if (!parsed.options) {
-        return parsed.exitStatus;
-    }
-    const CalcOptions& options = *parsed.options;
-
-    core::AppState app;
-    app.DecimalSeparator = options.decimal;
-    MainWindowModel model(app);
+// A main window of the run: first-start values, the default ride beside the program, the
+// options in order, then extraRide when given (--compare's file), the start-up cycle, Turbo
+// when asked and the presses of Calculate. False when an option ended the run.
+bool StartWindow(MainWindowModel& model, const CalcOptions& options,
+                 const std::string& programFolder, const std::optional<std::string>& extraRide,
+                 EventLog& events, std::ostream& err) {
     // A first start has no remembered settings: every box takes its first-start value, and
     // lbl_file names no file until one is read whole.
     model.ApplyStartValues({});
-    EventLog events(err);
     CalcRun run(model, events, err);
     if (options.readDefaultRide && !programFolder.empty()) {
         const mainwindow::ProgramPaths paths{{programFolder, {}, programFolder}};
@@ -129,10 +123,12 @@ int RunCalcCommand(const std::vector<std::string>& args, const std::string& prog
     }
     for (const OrderedOption& option : options.ordered) {
         if (!run.Apply(option, options)) {
-            return kExitValidation;
+            return false;
         }
     }
-
+    if (extraRide) {
+        run.LoadRide(*extraRide);
+    }
     model.cmd_calc_Click();
     if (options.turbo) {
         model.cmd_calorie_source_Click();
@@ -141,22 +137,93 @@ int RunCalcCommand(const std::vector<std::string>& args, const std::string& prog
         model.cmd_calc_Click();
     }
     run.TakeEvents();
+    return true;
+}
 
+// A main window with the application state it owns.
+struct RunWindow {
+    explicit RunWindow(char decimal) : model(app) { app.DecimalSeparator = decimal; }
+    core::AppState app;
+    MainWindowModel model;
+};
+
+// --compare: the set-up beside the one with the file's ride loaded after the options.
+int RunCompare(const CalcOptions& options, const std::string& programFolder, RunWindow& current,
+               EventLog& events, std::ostream& out, std::ostream& err) {
+    RunWindow compared(options.decimal);
+    if (!StartWindow(compared.model, options, programFolder, options.compareFile, events, err)) {
+        return kExitValidation;
+    }
+    std::unique_ptr<SpeedForPowerModel> currentPower;
+    std::unique_ptr<SpeedForPowerModel> comparedPower;
+    if (options.powerWatts) {
+        currentPower = OpenSpeedForPower(current.model, *options.powerWatts);
+        comparedPower = OpenSpeedForPower(compared.model, *options.powerWatts);
+    }
+    if (options.json) {
+        WriteCompareJson({current.model, currentPower.get()}, {compared.model, comparedPower.get()},
+                         *options.compareFile, events.Messages(), events.Beeps(), out);
+    } else {
+        out << CompareReportText(SetUpFigures(current.model, currentPower.get()),
+                                 SetUpFigures(compared.model, comparedPower.get()),
+                                 *options.compareFile, options.decimal, events.Messages());
+    }
+    const auto* error = current.model.LastValidationError() ? &current.model.LastValidationError()
+                        : compared.model.LastValidationError()
+                            ? &compared.model.LastValidationError()
+                            : nullptr;
+    if (error != nullptr) {
+        err << (*error)->message << "\n";
+    }
+    if (events.hasFileFailed()) {
+        return kExitFile;
+    }
+    return error != nullptr ? kExitValidation : kExitSuccess;
+}
+
+}  // namespace
+
+int RunCalcCommand(const std::vector<std::string>& args, const std::string& programFolder,
+                   std::ostream& out, std::ostream& err) {
+    const ParsedOptions parsed = ParseCalcOptions(args, out, err);
+    if (!parsed.options) {
+        return parsed.exitStatus;
+    }
+    const CalcOptions& options = *parsed.options;
+
+    RunWindow window(options.decimal);
+    core::AppState& app = window.app;
+    MainWindowModel& model = window.model;
+    EventLog events(err);
+    if (!StartWindow(model, options, programFolder, std::nullopt, events, err)) {
+        return kExitValidation;
+    }
+
+    if (options.compareFile) {
+        return RunCompare(options, programFolder, window, events, out, err);
+    }
     if (options.window) {
-        WindowRun window(*options.window, model, SettingsPaths(options), events, err);
-        const int status = window.Run(options.strict ? Strictness::Strict : Strictness::Warn);
+        WindowRun scripted(*options.window, model, SettingsPaths(options), events, err);
+        const int status = scripted.Run(options.strict ? Strictness::Strict : Strictness::Warn);
         if (status != kExitSuccess) {
             return status;
         }
         if (options.json) {
-            WriteWindowJson(window.Window(), model, events.Messages(), events.Beeps(), out);
+            WriteWindowJson(scripted.Window(), model, events.Messages(), events.Beeps(), out);
         } else {
-            out << WindowReportText(window.Window(), window.Name(), model, window.HandedBack(),
-                                    events.Messages(), events.Beeps());
+            out << WindowReportText(scripted.Window(), scripted.Name(), model,
+                                    scripted.HandedBack(), events.Messages(), events.Beeps());
         }
     } else if (options.graph) {
         app.Graph = options.graphSettings;
         WriteGraphCsv(model.PowerGraphNow(), out);
+    } else if (options.powerWatts) {
+        const auto power = OpenSpeedForPower(model, *options.powerWatts);
+        if (options.json) {
+            WritePowerJson(*power, model, events.Messages(), events.Beeps(), out);
+        } else {
+            out << SpeedForPowerReportText(*power);
+        }
     } else if (options.json) {
         WriteJson(model, events.Messages(), events.Beeps(), out);
     } else {

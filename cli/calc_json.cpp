@@ -57,7 +57,82 @@ Json MainWindowObject(const mainwindow::MainWindowModel& model) {
     return document;
 }
 
+// A number rounded to its shown decimals, so that the output does not depend on the last
+// bits of a solve.
+Json Rounded(double value, int decimals) {
+    const double scale = std::pow(10.0, decimals);
+    return Number(std::round(value * scale) / scale);
+}
+
+Json SpeedForPowerObject(const SpeedForPowerModel& power) {
+    const auto& figures = power.Figures();
+    const bool reachable = figures.result.isReachable();
+    Json document = Json::object();
+    document["power_watts"] = Number(figures.targetWatts);
+    document["reachable"] = reachable;
+    document["coasting"] = figures.result.isCoasting();
+    document["speed_kmh"] = reachable ? Rounded(figures.speedKmh, 3) : Json(nullptr);
+    document["speed_mph"] = reachable ? Rounded(figures.speedMph, 3) : Json(nullptr);
+    document["watts_per_kg"] = Rounded(figures.wattsPerKg, 2);
+    document["time_seconds"] = figures.hasSpeed() ? Rounded(figures.seconds, 0) : Json(nullptr);
+    for (std::size_t i = 0; i < power.FieldCount(); ++i) {
+        document[std::string(power.FieldNameAt(i))] = power.BoxAt(i).text;
+    }
+    for (const auto& [name, label] : power.NamedLabels()) {
+        document[std::string(name)] = label->caption;
+    }
+    return document;
+}
+
+Json SetUpObject(const ComparedSetUp& setUp) {
+    Json document = MainWindowObject(setUp.main);
+    if (setUp.power != nullptr) {
+        document["speed_for_power"] = SpeedForPowerObject(*setUp.power);
+    }
+    return document;
+}
+
 }  // namespace
+
+void WritePowerJson(const SpeedForPowerModel& power, const mainwindow::MainWindowModel& main,
+                    const std::vector<std::string>& messages, int beeps, std::ostream& out) {
+    Json document = SpeedForPowerObject(power);
+    document["main"] = MainWindowObject(main);
+    document["messages"] = messages;
+    document["beeps"] = beeps;
+    out << Dump(document, 2) << "\n";
+}
+
+void WriteCompareJson(const ComparedSetUp& current, const ComparedSetUp& compared,
+                      const std::string& file, const std::vector<std::string>& messages, int beeps,
+                      std::ostream& out) {
+    Json document = Json::object();
+    document["file"] = file;
+    document["current"] = SetUpObject(current);
+    document["compared"] = SetUpObject(compared);
+    const std::vector<Figure> first = SetUpFigures(current.main, current.power);
+    const std::vector<Figure> second = SetUpFigures(compared.main, compared.power);
+    const char separator = current.main.App().DecimalSeparator;
+    Json difference = Json::object();
+    for (std::size_t i = 0; i < first.size() && i < second.size(); ++i) {
+        if (const auto change = Difference(first[i].text, second[i].text, separator)) {
+            difference[first[i].name] = Number(change->value);
+        }
+    }
+    if (current.power != nullptr && compared.power != nullptr) {
+        const auto& a = current.power->Figures();
+        const auto& b = compared.power->Figures();
+        if (a.result.isReachable() && b.result.isReachable()) {
+            difference["speed_kmh"] = Rounded(b.speedKmh - a.speedKmh, 3);
+            difference["speed_mph"] = Rounded(b.speedMph - a.speedMph, 3);
+        }
+        difference["watts_per_kg"] = Rounded(b.wattsPerKg - a.wattsPerKg, 2);
+    }
+    document["difference"] = difference;
+    document["messages"] = messages;
+    document["beeps"] = beeps;
+    out << Dump(document, 2) << "\n";
+}
 
 void WriteJson(const mainwindow::MainWindowModel& model, const std::vector<std::string>& messages,
                int beeps, std::ostream& out) {

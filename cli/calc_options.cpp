@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "cli/calc_command.h"
+#include "core/number_text.h"
 
 namespace cli {
 
@@ -220,6 +221,20 @@ ParsedOptions ParseCalcOptions(const std::vector<std::string>& args, std::ostrea
         "--json", options.json, "Print one JSON object of every box and label, not the report");
     CLI::Option* graph = AddGraphOptions(app, options);
     graph->excludes(json);
+    std::string powerWatts;
+    CLI::Option* power =
+        app.add_option("--power", powerWatts,
+                       "Print the road speed at which the set-up needs W watts at the pedals,\n"
+                       "with the time and energy over the distance and where the power goes")
+            ->option_text("W")
+            ->excludes(graph);
+    std::string compareFile;
+    CLI::Option* compare =
+        app.add_option("--compare", compareFile,
+                       "Print every figure of the set-up beside those of the set-up with FILE's\n"
+                       "ride loaded after the other options, and the difference of each")
+            ->option_text("FILE")
+            ->excludes(graph);
     // Read here for the help only: the arguments from --window on are the window's script.
     std::string windowName;
     app.add_option("--window", windowName,
@@ -245,6 +260,19 @@ ParsedOptions ParseCalcOptions(const std::vector<std::string>& args, std::ostrea
     }
     options.decimal = decimal.front();
     options.readDefaultRide = !noDefaultRide;
+    if (power->count() > 0) {
+        // The power is read as a box would read it: in the boxes' notation or with a full stop.
+        if (!core::IsNumberText(powerWatts, options.decimal) &&
+            !core::IsNumberText(powerWatts, '.')) {
+            return {std::nullopt,
+                    UsageError(err, "--power takes a number of watts, not \"" + powerWatts + "\"")};
+        }
+        std::replace(powerWatts.begin(), powerWatts.end(), '.', options.decimal);
+        options.powerWatts = powerWatts;
+    }
+    if (compare->count() > 0) {
+        options.compareFile = compareFile;
+    }
     if (split.window) {
         ParsedWindowScript script = ParseWindowScript(*split.window);
         if (!script.script) {
@@ -254,6 +282,11 @@ ParsedOptions ParseCalcOptions(const std::vector<std::string>& args, std::ostrea
             return {std::nullopt, UsageError(err,
                                              "--graph prints the main window's graph and "
                                              "cannot be used with --window")};
+        }
+        if (options.powerWatts || options.compareFile) {
+            return {std::nullopt, UsageError(err,
+                                             "--power and --compare print the main window's "
+                                             "figures and cannot be used with --window")};
         }
         options.window = std::move(script.script);
     }

@@ -41,6 +41,10 @@ struct CalcOptions {
     // --window: the companion window opened once the main window has calculated, and what
     // is done to it.
     std::optional<WindowScript> window;
+    // --power: the power at the pedals whose road speed is printed, in the boxes' notation.
+    std::optional<std::string> powerWatts;
+    // --compare: a ride file whose set-up is printed beside the current one.
+    std::optional<std::string> compareFile;
     // --settings: the folder the windows read and write their settings files in, as the
     // program's folder; none: no settings file is read or written.
     std::optional<std::filesystem::path> settingsFolder;

@@ -16,6 +16,7 @@
 #include "calculators/ramp_test/ramp_script.h"
 #include "calculators/resting/resting_energy_script.h"
 #include "calculators/shoes/shoe_size_script.h"
+#include "calculators/speed_for_power/speed_for_power_script.h"
 #include "calculators/tyre_table/tyre_table_script.h"
 
 namespace cli {
@@ -152,6 +153,16 @@ std::unique_ptr<controls::ScriptedWindow> OpenRampTest(MainWindowModel& main, co
         main.App().DecimalSeparator, MainIni(paths), main.App().TurboCalibration);
 }
 
+std::unique_ptr<controls::ScriptedWindow> OpenSpeedForPower(MainWindowModel& main,
+                                                            const Paths& paths) {
+    return std::make_unique<calculators::speed_for_power::SpeedForPowerScript>(
+        main.App().DecimalSeparator, MainIni(paths), main.SpeedForPowerOpening());
+}
+
+void UseSpeedForPower(MainWindowModel& main, const controls::ScriptedWindow& window) {
+    main.UseSpeedForPower(window.HandedBack());
+}
+
 constexpr std::array kWindows{
     ScriptedWindowRow{"frm_chill", &OpenChill},
     ScriptedWindowRow{"frmDragCoefficient", &OpenDragCoefficient, &UseDragResults},
@@ -167,6 +178,7 @@ constexpr std::array kWindows{
     ScriptedWindowRow{"frmShoesize", &OpenShoeSize},
     ScriptedWindowRow{"frmCrankLength", &OpenCrankLength, &UseCrankLength},
     ScriptedWindowRow{"frm_ramp", &OpenRampTest},
+    ScriptedWindowRow{"frm_speed_for_power", &OpenSpeedForPower, &UseSpeedForPower},
 };
 
 }  // namespace

@@ -72,4 +72,18 @@ double TransmissionLossWatts(double rearWheelWatts, double efficiencyPercent) {
     return loss < 0.0 ? 0.0 : loss;
 }
 
+PowerBreakdown ComputePowerBreakdown(const RideInputs& ride, float speed, SpeedUnit unit) {
+    PowerBreakdown power;
+    power.rollingWatts = RollingResistanceWatts(ride, speed, unit);
+    power.gravityWatts = GravityWatts(ride, speed, unit);
+    power.dynamoWatts = DynamoWatts(ride, speed, unit);
+    power.drag = DragWatts(ride, speed, unit);
+    power.rearWheelWatts =
+        power.gravityWatts + power.rollingWatts + power.drag.watts + power.dynamoWatts;
+    power.transmissionLossWatts =
+        TransmissionLossWatts(power.rearWheelWatts, ride.transmissionEfficiencyPercent);
+    power.pedalWatts = power.transmissionLossWatts + power.rearWheelWatts;
+    return power;
+}
+
 }  // namespace core

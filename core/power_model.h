@@ -54,4 +54,17 @@ double RearWheelWatts(const RideInputs& ride, float speed, SpeedUnit unit);
 // The drivetrain's loss on top of the rear-wheel power, never negative.
 double TransmissionLossWatts(double rearWheelWatts, double efficiencyPercent);
 
+// Every power of the calculate cycle at one speed: the resistances, the rear wheel, the
+// drivetrain's loss and the power at the pedals.
+struct PowerBreakdown {
+    double rollingWatts = 0.0;
+    double gravityWatts = 0.0;
+    double dynamoWatts = 0.0;
+    DragPower drag;
+    double rearWheelWatts = 0.0;
+    double transmissionLossWatts = 0.0;
+    double pedalWatts = 0.0;
+};
+PowerBreakdown ComputePowerBreakdown(const RideInputs& ride, float speed, SpeedUnit unit);
+
 }  // namespace core

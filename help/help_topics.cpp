@@ -30,6 +30,7 @@ constexpr std::pair<std::string_view, std::string_view> kWindowPages[] = {
     {"frm_protein", "protein.html"},
     {"frm_bmi", "bmi.html"},
     {"frm_ramp", "ramp.html"},
+    {"frm_speed_for_power", "speed_for_power.html"},
 };
 // clang-format on
 

@@ -50,6 +50,7 @@ inline constexpr MenuItem kMainMenuItems[] = {
     {1, MenuItemKind::Entry, "mnu_shoesize", "Shoe Size Equivalents", "imgShoe"},
     {1, MenuItemKind::Entry, "mnuCrankLength", "Recommended Crank Length", "imgCrank"},
     {1, MenuItemKind::Entry, "mnu_chill", "Wind Chill Calculator", "imgIce"},
+    {1, MenuItemKind::Entry, "mnuSpeedForPower", "Speed for Power", ""},
 
     {0, MenuItemKind::Menu, "mnu_help", "&Help (F1)", ""},
     {1, MenuItemKind::Entry, "mnu_index", "&Contents", "imgHelp"},

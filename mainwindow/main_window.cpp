@@ -81,6 +81,7 @@ constexpr WidestText kWidestTexts[] = {
     {"lbl_r_wheel_hp", "-00.000 hp"},
     {"lbl_pedals_watts", "00000.0 watts"},
     {"lbl_pedals_hp", "00.000 hp"},
+    {"lbl_watts_per_kg", "000.00 W/kg"},
     {"lbl_turbo_watts", "Out of range"},
     {"lbl_turbo_hp", "Out of range"},
     {"lbl_kcal_per_min", "000.0 kcal/min"},
@@ -346,6 +347,10 @@ void MainWindow::SizeResultLabels() {
         Q_ASSERT(label != nullptr);
         binder_->FitLabelTo(label, QString::fromUtf8(widest.text));
     }
+    // The power panel keeps its height while no power is needed and the label is hidden.
+    QSizePolicy keepsItsPlace = ui->lbl_watts_per_kg->sizePolicy();
+    keepsItsPlace.setRetainSizeWhenHidden(true);
+    ui->lbl_watts_per_kg->setSizePolicy(keepsItsPlace);
 }
 
 // ---- showing the model -------------------------------------------------------------

@@ -202,6 +202,9 @@ public:
     // The crank length window, modal, from cmdCrankLength and the Tools menu; the length
     // its Use hands back goes into txt_crank_length and the window recalculates.
     void OpenCrankLength();
+    // The speed for power window, modal, from the Tools menu, on the boxes as they stand;
+    // the speed its Use hands back goes into txt_mph and the window recalculates.
+    void OpenSpeedForPower();
     // cmd_graph's caption, "Show Graph" or "Hide Graph": what the next show-or-hide does.
     QString GraphCaption() const;
     // The chart, made the first time it is asked for; hidden until shown.

@@ -22,6 +22,8 @@ void MainWindow::ConnectCompanions() {
     connect(MenuAction("mnu_shoesize"), &QAction::triggered, this, &MainWindow::OpenShoeSize);
     connect(MenuAction("mnuCrankLength"), &QAction::triggered, this, &MainWindow::OpenCrankLength);
     connect(ui->cmdCrankLength, &QPushButton::clicked, this, &MainWindow::OpenCrankLength);
+    connect(MenuAction("mnuSpeedForPower"), &QAction::triggered, this,
+            &MainWindow::OpenSpeedForPower);
     // cmdChill shows the Tools menu entry's picture once the pictures are loaded.
     connect(MenuAction("mnu_chill"), &QAction::changed, ui->cmdChill, [this] {
         const QIcon icon = MenuAction("mnu_chill")->icon();

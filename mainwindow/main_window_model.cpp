@@ -9,6 +9,7 @@
 #include "core/air_density.h"
 #include "core/energy.h"
 #include "core/number_text.h"
+#include "core/speed_for_power.h"
 #include "core/thrust.h"
 #include "core/units.h"
 #include "core/wind_texts.h"
@@ -47,6 +48,7 @@ MainWindowModel::MainWindowModel(core::AppState& app, MainWindowHooks* hooks)
     lbl_dist_miles.caption = "miles";
     cmd_graph.caption = kShowGraph;
     lblCorrectedWindSpeed.visible = false;
+    lbl_watts_per_kg.visible = false;
     lblFreeWheelingIndicator.caption = "Coasting";
     lblFreeWheelingIndicator.visible = false;
     lbl_thrust_title.caption = "Mean Force on Pedal @ ";
@@ -86,6 +88,7 @@ std::vector<controls::NamedLabel> MainWindowModel::NamedLabels() const {
         {"lbl_r_wheel_hp", &lbl_r_wheel_hp},
         {"lbl_pedals_watts", &lbl_pedals_watts},
         {"lbl_pedals_hp", &lbl_pedals_hp},
+        {"lbl_watts_per_kg", &lbl_watts_per_kg},
         {"lbl_kcal_per_min", &lbl_kcal_per_min},
         {"lbl_kj_per_min", &lbl_kj_per_min},
         {"lbl_kcal", &lbl_kcal},
@@ -238,30 +241,27 @@ void MainWindowModel::ShowTurboPower(const CycleInputs& in) {
 }
 
 double MainWindowModel::ShowPowers(const CycleInputs& in) {
-    const float mph = in.mph;
-    const core::RideInputs ride = ReadRideInputs(Reading::Reported);
-    const double rolling = core::RollingResistanceWatts(ride, mph, core::SpeedUnit::Mph);
-    ShowPower(lbl_rolling_resistance_watt, lbl_rolling_resistance_hp, rolling, "0.0 watts",
-              "0.0000 hp");
-    const double gravity = core::GravityWatts(ride, mph, core::SpeedUnit::Mph);
-    ShowPower(lbl_gravity_watts, lbl_gravity_hp, gravity, "0.0 watts", "0.000 hp");
-    const double dynamo = core::DynamoWatts(ride, mph, core::SpeedUnit::Mph);
-    ShowPower(lbl_dynamo_watts, lbl_dynamo_hp, dynamo, "0.00 watts", "0.0000 hp");
-    const core::DragPower drag = core::DragWatts(ride, mph, core::SpeedUnit::Mph);
-    ShowPower(lbl_drag_watts, lbl_drag_horsepower, drag.watts, "#0.0 watts", "#0.000 hp");
-    ShowWindOutputs(drag.apparent);
-
-    const double rearWheel = gravity + rolling + drag.watts + dynamo;
-    ShowPower(lbl_r_wheel_watts, lbl_r_wheel_hp, rearWheel, "#0.0 watts", "#0.000 hp");
-    const double loss = core::TransmissionLossWatts(rearWheel, in.efficiency);
-    ShowPower(lbl_trans_watt, lbl_trans_hp, loss, "#0.0 watts", "#0.000 hp");
-    const double pedal = loss + rearWheel;
+    core::RideInputs ride = ReadRideInputs(Reading::Reported);
+    ride.transmissionEfficiencyPercent = in.efficiency;
+    const core::PowerBreakdown power =
+        core::ComputePowerBreakdown(ride, in.mph, core::SpeedUnit::Mph);
+    ShowPower(lbl_rolling_resistance_watt, lbl_rolling_resistance_hp, power.rollingWatts,
+              "0.0 watts", "0.0000 hp");
+    ShowPower(lbl_gravity_watts, lbl_gravity_hp, power.gravityWatts, "0.0 watts", "0.000 hp");
+    ShowPower(lbl_dynamo_watts, lbl_dynamo_hp, power.dynamoWatts, "0.00 watts", "0.0000 hp");
+    ShowPower(lbl_drag_watts, lbl_drag_horsepower, power.drag.watts, "#0.0 watts", "#0.000 hp");
+    ShowWindOutputs(power.drag.apparent);
+    ShowPower(lbl_r_wheel_watts, lbl_r_wheel_hp, power.rearWheelWatts, "#0.0 watts", "#0.000 hp");
+    ShowPower(lbl_trans_watt, lbl_trans_hp, power.transmissionLossWatts, "#0.0 watts", "#0.000 hp");
+    const double pedal = power.pedalWatts;
     app_.PedalWatts = pedal;
+    lbl_watts_per_kg.visible = pedal > 0.0;
     if (pedal <= 0.0) {
         lbl_pedals_watts.caption = "Not";
         lbl_pedals_hp.caption = "needed";
     } else {
         ShowPower(lbl_pedals_watts, lbl_pedals_hp, pedal, "#0.0 watts", "#0.000 hp");
+        lbl_watts_per_kg.caption = core::WattsPerKgText(pedal, ride.massKg, DecimalSeparator());
     }
     return pedal;
 }

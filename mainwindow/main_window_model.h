@@ -18,6 +18,7 @@
 #include "calculators/altitude/altitude_model.h"
 #include "calculators/chill/chill_model.h"
 #include "calculators/drag/drag_coefficient_model.h"
+#include "calculators/speed_for_power/speed_for_power_model.h"
 #include "calculators/tyre_table/tyre_table_model.h"
 #include "controls/colours.h"
 #include "controls/form_model.h"
@@ -128,6 +129,8 @@ public:
         lbl_drag_watts, lbl_drag_horsepower, lbl_trans_watt, lbl_trans_hp;
     Label lbl_dynamo_watts, lbl_dynamo_hp;
     Label lbl_r_wheel_watts, lbl_r_wheel_hp, lbl_pedals_watts, lbl_pedals_hp;
+    // The pedal power per kg of bike and rider; hidden while no power is needed.
+    Label lbl_watts_per_kg;
     Label lbl_kcal_per_min, lbl_kj_per_min, lbl_kcal, lbl_kjoule, lbl_kcal_per_mile, lbl_kj_per_km;
     Label lbl_dist_km, lbl_dist_miles;
     Label lblBikeAirSpeed, lblCorrectedWindSpeed, lblChill;
@@ -272,6 +275,14 @@ public:
     // circumference) taken in, followed by a calculate cycle.
     calculators::tyre_table::TyreTableFiles TyreTableFiles() const;
     void AfterTyreTable(std::span<const controls::FieldResult> results);
+    // The speed for power window (main_window_speed_for_power.cpp): the set-up it works
+    // from, read quietly from the boxes, and the speed its Use hands back put into the
+    // mph box, followed by a calculate cycle. A speed the cycle would work out from the
+    // distance and time would be overwritten, so the distance is worked out instead.
+    calculators::speed_for_power::SpeedForPowerOpening SpeedForPowerOpening();
+    void UseSpeedForPower(std::span<const controls::FieldResult> results);
+    // The ride as the power model reads it from the boxes now, quietly.
+    core::RideInputs RideNow() { return ReadRideInputs(Reading::Quiet); }
 
     // ---- ride and calibration files ----------------------------------------------
     // The current ride file; lbl_file shows it.

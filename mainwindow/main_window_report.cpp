@@ -85,6 +85,9 @@ std::string ReportText(const MainWindowModel& model, const std::vector<std::stri
     out << model.fra_power.caption << "\n";
     row("@ R-Wheel", model.lbl_r_wheel_watts.caption, model.lbl_r_wheel_hp.caption);
     row("@ Pedals", model.lbl_pedals_watts.caption, model.lbl_pedals_hp.caption);
+    if (model.lbl_watts_per_kg.visible) {
+        row("", model.lbl_watts_per_kg.caption);
+    }
     out << model.fra_turbo.caption << "\n";
     row("Trainer power", model.lbl_turbo_watts.caption, model.lbl_turbo_hp.caption);
     out << model.fra_energy.caption << (model.opt_calorie_0 ? " (Method 1)" : " (Method 2)")

@@ -195,6 +195,8 @@ TEST(HelpTopics, EachWindowOpensItsOwnPageAndAnyOtherTheContents) {
         {"calculators/shoes/shoe_size_window.ui", "frmShoesize", "shoe_size.html"},
         {"calculators/crank/crank_length_window.ui", "frmCrankLength", "crank_length.html"},
         {"calculators/ramp_test/ramp_window.ui", "frm_ramp", "ramp.html"},
+        {"calculators/speed_for_power/speed_for_power_window.ui", "frm_speed_for_power",
+         "speed_for_power.html"},
     };
     const HelpProject project;
     for (const auto& window : windows) {

@@ -175,6 +175,7 @@ TEST_F(Menus, EveryMenuAndEntryStandsInOrderWithItsCaptionAndPicture) {
         "  mnu_shoesize \"Shoe Size Equivalents\" [imgShoe]",
         "  mnuCrankLength \"Recommended Crank Length\" [imgCrank]",
         "  mnu_chill \"Wind Chill Calculator\" [imgIce]",
+        "  mnuSpeedForPower \"Speed for Power\"",
         "mnu_help \"&Help (F1)\"",
         "  mnu_index \"&Contents\" [imgHelp]",
         "  mnuHelpSearch \"&Search For Help On...\" [imgBinoculars]",
