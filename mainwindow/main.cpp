@@ -7,6 +7,9 @@
 // With --check-start nobody watches: there is no start-up window, every message goes to
 // standard error, and the window closes (writing its settings) once shown; the exit status
 // is 1 when anything was written, so a script can tell a sound installation.
+//
+// With --quit-after-first-paint the start-up window closes once painted and the program
+// ends once the main window is painted, so a script can time the start-up.
 
 #include <QApplication>
 #include <QLocale>
@@ -25,6 +28,7 @@
 #include "gearlink/bus_types.h"
 #include "gearlink/gear_link.h"
 #include "mainwindow/about_box.h"
+#include "mainwindow/leave_at_first_paint.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/main_window_model.h"
 #include "mainwindow/program_paths.h"
@@ -34,6 +38,7 @@
 namespace {
 
 enum class StartMode { Interactive, Check };
+enum class FirstPaint { Stay, Leave };
 
 }  // namespace
 
@@ -44,6 +49,10 @@ int main(int argc, char* argv[]) {
     const StartMode mode = QCoreApplication::arguments().contains(QStringLiteral("--check-start"))
                                ? StartMode::Check
                                : StartMode::Interactive;
+    const FirstPaint firstPaint = QCoreApplication::arguments().contains(
+                                      QLatin1String(mainwindow::kQuitAfterFirstPaintOption))
+                                      ? FirstPaint::Leave
+                                      : FirstPaint::Stay;
     controls::QtFeedback desktopFeedback;
     controls::StreamFeedback errorFeedback(std::cerr);
     controls::Feedback& feedback = mode == StartMode::Check
@@ -74,6 +83,9 @@ int main(int argc, char* argv[]) {
                 .picture);
         about.Form_Load();
         if (mode == StartMode::Interactive) {
+            if (firstPaint == FirstPaint::Leave) {
+                mainwindow::LeaveAtFirstPaint(about);
+            }
             about.exec();
         }
     }
@@ -94,6 +106,9 @@ int main(int argc, char* argv[]) {
     // taken: the program runs on without the link).
     window.SetGearCalculator(gearlink::GearCalculatorTopic());
     const auto exchangeLink = gearlink::ServeExchangeTopic(window.ExchangeTopic());
+    if (firstPaint == FirstPaint::Leave) {
+        mainwindow::LeaveAtFirstPaint(window);
+    }
     window.show();
     if (mode == StartMode::Check) {
         QTimer::singleShot(0, &window, &QWidget::close);
