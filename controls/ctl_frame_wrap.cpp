@@ -35,11 +35,17 @@ void DrawLine(QImage& picture, const FrameLine& line, QRgb rgb) {
     if (stepX != 0 && stepY != 0) {
         return;
     }
+    // Written straight into the pixels: a frame is drawn at every resize, many while a
+    // window is first laid out.
+    auto* pixels = reinterpret_cast<QRgb*>(picture.bits());
+    const qsizetype stride = picture.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+    const int width = picture.width();
+    const int height = picture.height();
     int x = line.fromX;
     int y = line.fromY;
     while (x != line.toX || y != line.toY) {
-        if (x >= 0 && y >= 0 && x < picture.width() && y < picture.height()) {
-            picture.setPixel(x, y, rgb);
+        if (x >= 0 && y >= 0 && x < width && y < height) {
+            pixels[y * stride + x] = rgb;
         }
         x += stepX;
         y += stepY;
