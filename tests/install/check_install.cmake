@@ -17,7 +17,7 @@ endif()
 set(expected_files
   bin/vantrx bin/vantrx-calc bin/default.wnd bin/king.trb bin/vantrx.qch
   bin/gear-peer bin/sample_gears.txt
-  lib/libTolvspin.so.1
+  lib/libTolvspin.so.1 lib/libvantrx_sound.so
   lib/qt6/plugins/designer/libtolvspin_designer.so)
 file(GLOB_RECURSE pictures RELATIVE ${SOURCE_RESOURCES} ${SOURCE_RESOURCES}/*.cur
   ${SOURCE_RESOURCES}/*.GIF ${SOURCE_RESOURCES}/*.svg)
