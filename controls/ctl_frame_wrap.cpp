@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <optional>
+#include <utility>
 
 #include "controls/readable_text.h"
 #include "spincontrol/property_bag.h"
@@ -28,22 +29,21 @@ struct FrameLine {
     int fromX, fromY, toX, toY;
 };
 
-// Horizontal and vertical lines only; pixels outside the picture are left out.
-void DrawLine(QImage& picture, const FrameLine& line, QRgb rgb) {
-    const int stepX = line.toX > line.fromX ? 1 : (line.toX < line.fromX ? -1 : 0);
-    const int stepY = line.toY > line.fromY ? 1 : (line.toY < line.fromY ? -1 : 0);
-    if (stepX != 0 && stepY != 0) {
-        return;
+// The pixels of one etched line, horizontal or vertical: from its start point up to, not
+// including, its end point. Empty for a line of no length and for a slanted one.
+QRect LinePixels(const FrameLine& line) {
+    if (line.fromX != line.toX && line.fromY != line.toY) {
+        return {};
     }
-    int x = line.fromX;
-    int y = line.fromY;
-    while (x != line.toX || y != line.toY) {
-        if (x >= 0 && y >= 0 && x < picture.width() && y < picture.height()) {
-            picture.setPixel(x, y, rgb);
-        }
-        x += stepX;
-        y += stepY;
+    const auto span = [](int from, int to) {
+        return to >= from ? std::pair{from, to - 1} : std::pair{to + 1, from};
+    };
+    if (line.fromY == line.toY) {
+        const auto [left, right] = span(line.fromX, line.toX);
+        return QRect(QPoint(left, line.fromY), QPoint(right, line.fromY));
     }
+    const auto [top, bottom] = span(line.fromY, line.toY);
+    return QRect(QPoint(line.fromX, top), QPoint(line.fromX, bottom));
 }
 
 // A stored font is a font object, or the text of QFont::toString() from a store that keeps
@@ -245,7 +245,14 @@ void ctlFrameWrap::ReadProperties(const PropertyBag& bag) {
 
 // ---- drawing and placing -----------------------------------------------------------------
 
+// The lines are painted afresh at every paint, clipped to what is being painted, so that no
+// frame keeps a picture of its whole size.
 void ctlFrameWrap::DrawFrame() {
+    drawnLabelSize = label1->size();
+    update();
+}
+
+void ctlFrameWrap::PaintFrame(QPainter& painter) const {
     const int W = width();
     const int H = height();
     const int h = label1->height() / 2;
@@ -259,16 +266,19 @@ void ctlFrameWrap::DrawFrame() {
         {spincontrol::kButtonShadow, 2, H - 2, W - 2, H - 2},      // bottom, inner
         {spincontrol::kButtonShadow, W - 3, h + 2, W - 3, H - 1},  // right, inner
     };
-
-    framePicture = QImage(W, H, QImage::Format_RGB32);
-    if (!framePicture.isNull()) {
-        framePicture.fill(ResolveOleColour(backColor, palette()));
-        for (const FrameLine& line : lines) {
-            DrawLine(framePicture, line, ResolveOleColour(line.colour, palette()).rgb());
-        }
+    painter.fillRect(rect(), ResolveOleColour(backColor, palette()));
+    for (const FrameLine& line : lines) {
+        painter.fillRect(LinePixels(line), ResolveOleColour(line.colour, palette()));
     }
-    drawnLabelSize = label1->size();
-    update();
+}
+
+QImage ctlFrameWrap::persistentImage() const {
+    QImage picture(size(), QImage::Format_RGB32);
+    if (!picture.isNull()) {
+        QPainter painter(&picture);
+        PaintFrame(painter);
+    }
+    return picture;
 }
 
 void ctlFrameWrap::PlaceCaption() {
@@ -302,7 +312,7 @@ void ctlFrameWrap::FollowLabelSize() {
 
 void ctlFrameWrap::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.drawImage(0, 0, framePicture);
+    PaintFrame(painter);
 }
 
 void ctlFrameWrap::resizeEvent(QResizeEvent*) {

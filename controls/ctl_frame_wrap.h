@@ -107,8 +107,8 @@ public:
     void WriteProperties(spincontrol::PropertyBag& bag) const;
     void ReadProperties(const spincontrol::PropertyBag& bag);
 
-    // The drawn frame that the widget paints from.
-    QImage persistentImage() const { return framePicture; }
+    // The frame as the widget paints it, without its caption and contents.
+    QImage persistentImage() const;
 
 signals:
     void OLECompleteDrag(qint32& Effect);
@@ -147,6 +147,7 @@ protected:
 
 private:
     void DrawFrame();
+    void PaintFrame(QPainter& painter) const;
     void PlaceCaption();
     void FitLabelToText();
     void FollowLabelSize();
@@ -164,7 +165,6 @@ private:
     std::int16_t mousePointer = 0;
     std::int16_t oleDropMode = 0;
 
-    QImage framePicture;
     QSize drawnLabelSize;
     // A left press on the frame or on the caption that a release there turns into Click.
     bool framePressed = false;

@@ -11,6 +11,9 @@
 // standard error, the help file is opened once, and the window closes (writing its
 // settings) once shown; the exit status is 1 when anything was written, so a script can
 // tell a sound installation.
+//
+// With --quit-after-first-paint the start-up window closes once painted and the program
+// ends once the main window is painted, so a script can time the start-up.
 
 #include <QApplication>
 #include <QLocale>
@@ -30,6 +33,7 @@
 #include "gearlink/gear_link.h"
 #include "help/help_system.h"
 #include "mainwindow/about_box.h"
+#include "mainwindow/leave_at_first_paint.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/main_window_model.h"
 #include "mainwindow/program_paths.h"
@@ -39,6 +43,7 @@
 namespace {
 
 enum class StartMode { Interactive, Check };
+enum class FirstPaint { Stay, Leave };
 
 }  // namespace
 
@@ -51,6 +56,10 @@ int main(int argc, char* argv[]) {
     const StartMode mode = QCoreApplication::arguments().contains(QStringLiteral("--check-start"))
                                ? StartMode::Check
                                : StartMode::Interactive;
+    const FirstPaint firstPaint = QCoreApplication::arguments().contains(
+                                      QLatin1String(mainwindow::kQuitAfterFirstPaintOption))
+                                      ? FirstPaint::Leave
+                                      : FirstPaint::Stay;
     controls::QtFeedback desktopFeedback;
     controls::StreamFeedback errorFeedback(std::cerr);
     controls::Feedback& feedback = mode == StartMode::Check
@@ -84,6 +93,9 @@ int main(int argc, char* argv[]) {
                 .picture);
         about.Form_Load();
         if (mode == StartMode::Interactive) {
+            if (firstPaint == FirstPaint::Leave) {
+                mainwindow::LeaveAtFirstPaint(about);
+            }
             about.exec();
         }
     }
@@ -104,6 +116,9 @@ int main(int argc, char* argv[]) {
     // taken: the program runs on without the link).
     window.SetGearCalculator(gearlink::GearCalculatorTopic());
     const auto exchangeLink = gearlink::ServeExchangeTopic(window.ExchangeTopic());
+    if (firstPaint == FirstPaint::Leave) {
+        mainwindow::LeaveAtFirstPaint(window);
+    }
     window.show();
     if (mode == StartMode::Check) {
         // The help file is opened and registered as at a first request for help, so that a

@@ -19,7 +19,7 @@
 #include "controls/colours.h"
 #include "controls/ctl_frame_wrap.h"
 #include "controls/dbus_screen_saver.h"
-#include "controls/qt_sound_player.h"
+#include "controls/lazy_sound_player.h"
 #include "controls/text_colour.h"
 #include "core/key_filter.h"
 #include "help/help_system.h"

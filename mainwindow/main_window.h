@@ -43,7 +43,7 @@ class frm_windcalc;
 namespace controls {
 class ctlFrameWrap;
 class SteadyClock;
-class QtSoundPlayer;
+class LazySoundPlayer;
 class DBusScreenSaver;
 }  // namespace controls
 
@@ -297,7 +297,7 @@ private:
     QPointer<AboutBox> about_;
     QPointer<calculators::ramp_test::RampWindow> ramp_;
     std::unique_ptr<controls::SteadyClock> rampClock_;
-    std::unique_ptr<controls::QtSoundPlayer> rampSounds_;
+    std::unique_ptr<controls::LazySoundPlayer> rampSounds_;
     std::unique_ptr<controls::DBusScreenSaver> rampScreenSaver_;
     std::unique_ptr<help::HelpSystem> help_;
     QTimer* TimerCadence = nullptr;

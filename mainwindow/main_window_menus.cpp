@@ -119,13 +119,16 @@ QStringList MainWindow::SetMenuPictures(const QString& resourcesFolder) {
         }
         const QString file =
             Latin(kMenuPictureFolder) + QLatin1Char('/') + key + Latin(kMenuPictureExtension);
-        const controls::LoadedImage loaded = controls::LoadPictureFile(resourcesFolder, file);
-        QIcon icon;
-        if (loaded.image.isNull()) {
-            unreadable.append(loaded.warning);
-        } else {
-            // Drawn from the file at each size asked for, so it stays sharp on any screen.
-            icon = QIcon(QDir(resourcesFolder).filePath(file));
+        // Drawn from the file at each size asked for, so it stays sharp on any screen. The
+        // icon reads the file as it takes it and stays null when it cannot draw it; only
+        // then is the file read once more, for the reason to name.
+        QIcon icon(QDir(resourcesFolder).filePath(file));
+        if (icon.isNull()) {
+            const controls::LoadedImage loaded = controls::LoadPictureFile(resourcesFolder, file);
+            if (loaded.image.isNull()) {
+                unreadable.append(loaded.warning);
+                icon = QIcon();
+            }
         }
         menuPictures_.insert(key, icon);
         return icon;

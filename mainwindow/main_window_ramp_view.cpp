@@ -8,7 +8,7 @@
 #include "calculators/ramp_test/ramp_window.h"
 #include "controls/clock.h"
 #include "controls/dbus_screen_saver.h"
-#include "controls/qt_sound_player.h"
+#include "controls/lazy_sound_player.h"
 #include "help/help_system.h"
 #include "mainwindow/main_window.h"
 
@@ -34,8 +34,7 @@ void MainWindow::OpenRampTest() {
         paths ? paths->folders.resources : std::filesystem::path();
     if (!rampClock_) {
         rampClock_ = std::make_unique<controls::SteadyClock>();
-        rampSounds_ = std::make_unique<controls::QtSoundPlayer>(
-            QString::fromStdString((resources / "sound").string()));
+        rampSounds_ = std::make_unique<controls::LazySoundPlayer>((resources / "sound").string());
         rampScreenSaver_ = std::make_unique<controls::DBusScreenSaver>();
     }
     ramp_ = new calculators::ramp_test::RampWindow(

@@ -51,7 +51,7 @@ expect_files(${prefix}
   bin/vantrx bin/vantrx-calc bin/default.wnd bin/king.trb bin/vantrx.qch
   bin/gear-peer bin/sample_gears.txt
   TYRESIZE.TBL
-  lib/libTolvspin.so.1
+  lib/libTolvspin.so.1 lib/libvantrx_sound.so
   lib/qt6/plugins/designer/libtolvspin_designer.so
   ${pictures} ${window_pictures})
 expect_no_files(${prefix} share)

@@ -35,7 +35,7 @@ expect_files(${usr}
   bin/vantrx bin/vantrx-calc bin/gear-peer
   ${data}/default.wnd ${data}/king.trb ${data}/vantrx.qch ${data}/TYRESIZE.TBL
   ${data}/sample_gears.txt
-  ${LIBRARY_FOLDER}/libTolvspin.so.1
+  ${LIBRARY_FOLDER}/libTolvspin.so.1 ${LIBRARY_FOLDER}/libvantrx_sound.so
   ${LIBRARY_FOLDER}/qt6/plugins/designer/libtolvspin_designer.so
   share/applications/org.vantrix.vantrix.desktop
   share/metainfo/org.vantrix.vantrix.metainfo.xml
