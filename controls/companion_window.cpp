@@ -1,9 +1,12 @@
 #include "controls/companion_window.h"
 
 #include <QCursor>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <algorithm>
+
+#include "controls/window_help.h"
 
 namespace controls {
 
@@ -13,13 +16,14 @@ CompanionWindow::CompanionWindow(Qt::WindowFlags flags, Feedback& feedback,
     : QDialog(parent, flags), feedback_(feedback), forms_(forms), pointers_(std::move(pointers)) {}
 
 FormBinder& CompanionWindow::BindForm(FormModelBase& model, CompanionSetUp setUp,
-                                      std::function<void()> calculation) {
+                                      ButtonOperations operations) {
     binder_ = new FormBinder(*this, model, feedback_);
     if (setUp.showWindowState) {
         binder_->SetWindowRefresh(std::move(setUp.showWindowState));
     }
-    if (setUp.calculate != nullptr && setUp.enter == EnterKey::PressesCalculate) {
-        binder_->SetDefaultButton(setUp.calculate);
+    QPushButton* enterButton = setUp.calculate != nullptr ? setUp.calculate : setUp.ok;
+    if (enterButton != nullptr && setUp.enter == EnterKey::PressesCalculate) {
+        binder_->SetDefaultButton(enterButton);
     }
     if (setUp.boxSizes == NumberBoxSizes::Standard) {
         binder_->FitNumberBoxesAndSpins();
@@ -37,9 +41,17 @@ FormBinder& CompanionWindow::BindForm(FormModelBase& model, CompanionSetUp setUp
         setMouseTracking(true);
     }
     if (setUp.calculate != nullptr) {
-        Q_ASSERT_X(calculation, "CompanionWindow", "Calculate without a model calculation");
+        Q_ASSERT_X(operations.calculate, "CompanionWindow",
+                   "Calculate without a model calculation");
         connect(setUp.calculate, &QPushButton::clicked, this,
-                [this, calculation = std::move(calculation)] { Apply(calculation); });
+                [this, calculation = std::move(operations.calculate)] { Apply(calculation); });
+    }
+    if (setUp.ok != nullptr) {
+        Q_ASSERT_X(operations.ok, "CompanionWindow", "OK without a model cmd_ok_Click");
+        connect(setUp.ok, &QPushButton::clicked, this, [this, ok = std::move(operations.ok)] {
+            Apply(ok);
+            accept();
+        });
     }
     if (setUp.exit != nullptr) {
         connect(setUp.exit, &QPushButton::clicked, this, &QDialog::reject);
@@ -66,6 +78,19 @@ void CompanionWindow::done(int result) {
         unload_(PlacementOf(*this));
     }
     QDialog::done(result);
+}
+
+void CompanionWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1) {
+        // The help belongs to the window this one was opened from, or to one of its owners.
+        for (QWidget* owner = parentWidget(); owner != nullptr; owner = owner->parentWidget()) {
+            if (auto* help = dynamic_cast<WindowHelp*>(owner)) {
+                help->ShowWindowHelp(objectName().toStdString());
+                return;
+            }
+        }
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void CompanionWindow::mouseMoveEvent(QMouseEvent* event) {

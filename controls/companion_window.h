@@ -6,7 +6,9 @@
 // connects Calculate and Exit, and lets the window be dragged by the mouse. A window whose
 // model keeps its place (Form_Unload(place)) has it stored at every close, however it
 // closes; LoadAtPlace() runs the model's load and moves the window to the place it gives.
-// What only one window has (menus, grids, timers, cubes, pictures) stays in its own view.
+// F1 shows the help page of the window's object name, through the WindowHelp of the window
+// it was opened from. What only one window has (menus, grids, timers, cubes, pictures)
+// stays in its own view.
 
 #include <QDialog>
 #include <QPushButton>
@@ -21,6 +23,7 @@
 #include "controls/window_placement.h"
 #include "storage/form_placement.h"
 
+class QKeyEvent;
 class QLabel;
 class QMouseEvent;
 
@@ -39,7 +42,8 @@ inline constexpr Qt::WindowFlags kToolFrame =
 // What a press and drag of the left button moves the window by, as the window manager
 // moves it: nothing, its background, or its background and its labels.
 enum class WindowDrag { None, ByBackground, ByBackgroundAndLabels };
-// Whether Enter in a box presses Calculate, or is left to the box and the window.
+// Whether Enter in a box presses Calculate (OK in a window without Calculate), or is left to
+// the box and the window.
 enum class EnterKey { PressesCalculate, LeftToTheBox };
 // Whether the number boxes and spin controls get the standard sizes, or keep the .ui's.
 enum class NumberBoxSizes { Standard, AsDesigned };
@@ -47,6 +51,7 @@ enum class NumberBoxSizes { Standard, AsDesigned };
 // The controls and choices Bind() ties to the model besides its boxes and labels.
 struct CompanionSetUp {
     QPushButton* calculate = nullptr;  // runs the model's cmd_calc_Click
+    QPushButton* ok = nullptr;         // runs the model's cmd_ok_Click, then closes the window
     QPushButton* exit = nullptr;       // closes the window, as Esc does
     // The window's own part of showing the model (options, colours, pictures).
     std::function<void()> showWindowState = {};
@@ -74,14 +79,17 @@ protected:
     // with Binder().Refresh(), so the first showing of the model sees all of it.
     template <class Model>
     FormBinder& Bind(Model& model, CompanionSetUp setUp) {
-        std::function<void()> calculation;
+        ButtonOperations operations;
         if constexpr (requires { model.cmd_calc_Click(); }) {
-            calculation = [&model] { model.cmd_calc_Click(); };
+            operations.calculate = [&model] { model.cmd_calc_Click(); };
+        }
+        if constexpr (requires { model.cmd_ok_Click(); }) {
+            operations.ok = [&model] { model.cmd_ok_Click(); };
         }
         if constexpr (requires(const storage::FormPlacement& place) { model.Form_Unload(place); }) {
             unload_ = [&model](const storage::FormPlacement& place) { model.Form_Unload(place); };
         }
-        return BindForm(model, std::move(setUp), std::move(calculation));
+        return BindForm(model, std::move(setUp), std::move(operations));
     }
 
     // Runs a model operation, then shows the outcome.
@@ -113,10 +121,16 @@ protected:
     const CustomPointers& Pointers() const { return pointers_; }
 
     void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    FormBinder& BindForm(FormModelBase& model, CompanionSetUp setUp,
-                         std::function<void()> calculation);
+    // The model's operations that Calculate and OK run, where the model has them.
+    struct ButtonOperations {
+        std::function<void()> calculate;
+        std::function<void()> ok;
+    };
+
+    FormBinder& BindForm(FormModelBase& model, CompanionSetUp setUp, ButtonOperations operations);
 
     Feedback& feedback_;
     clsFormManipulation& forms_;

@@ -1,6 +1,6 @@
 #include "help/help_system.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHelpEngine>
@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 
 #include "controls/view_event.h"
@@ -171,6 +172,10 @@ void HelpSystem::ShowWindow() {
         window_->move(place.topLeft());
     }
     window_->show();
+    // A modal window blocks every window but its own: help asked for from one is shown as
+    // its transient, so that it takes input beside it; otherwise it is a window of its own.
+    const QWidget* modal = QApplication::activeModalWidget();
+    window_->windowHandle()->setTransientParent(modal != nullptr ? modal->windowHandle() : nullptr);
     window_->raise();
     window_->activateWindow();
 }

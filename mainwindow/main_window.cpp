@@ -493,10 +493,14 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (event->key() == Qt::Key_F1) {
-        help_->ShowWindowHelp(objectName().toStdString());
+        ShowWindowHelp(objectName().toStdString());
         return;
     }
     QMainWindow::keyPressEvent(event);
+}
+
+void MainWindow::ShowWindowHelp(std::string_view windowName) {
+    help_->ShowWindowHelp(windowName);
 }
 
 void MainWindow::ShowHelpContents() {

@@ -22,6 +22,7 @@
 #include "controls/feedback.h"
 #include "controls/file_dialogs.h"
 #include "controls/form_binder.h"
+#include "controls/window_help.h"
 #include "core/decimal_separator.h"
 #include "gearlink/topic.h"
 #include "mainwindow/clickable_panels.h"
@@ -71,7 +72,7 @@ class HoverHighlighter;
 // What PrintWindowOrGraph prints.
 enum class PrintWhat { Window = 1, Graph = 2 };
 
-class MainWindow : public QMainWindow, private MainWindowHooks {
+class MainWindow : public QMainWindow, public controls::WindowHelp, private MainWindowHooks {
     Q_OBJECT
 
 public:
@@ -127,8 +128,11 @@ public:
     // The Help menu's "&Contents" and "&Search For Help On...".
     void ShowHelpContents();
     void ShowHelpSearch();
-    // The help file and its window, opened at the first request; F1 shows this window's page.
+    // The help file and its window, opened at the first request.
     help::HelpSystem& Help() { return *help_; }
+    // F1, here and in every companion window opened from here: the help at the page of the
+    // window with that object name. A modal companion window leaves the help window usable.
+    void ShowWindowHelp(std::string_view windowName) override;
 
     // ---- the menus (main_window_menus.cpp) ---------------------------------------
     // Puts each menu entry's picture beside it and keeps the pictures other windows' menus

@@ -1,7 +1,7 @@
 // The graph options window on real widgets, offscreen: its captions, typing and stepping
 // that redraw the graph at once, the turbo calibration hiding the range controls, OK,
 // Cancel and Escape, the window's place kept in the settings file, dragging by its
-// surface and the program's pointers.
+// surface, the program's pointers and F1.
 
 #include "graph/graph_options_window.h"
 
@@ -18,12 +18,14 @@
 #include <QTest>
 #include <QTimer>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "spincontrol/ctl_tolv_spin.h"
 #include "storage/ini_file.h"
 #include "support/recording_feedback.h"
 #include "support/recording_forms.h"
+#include "support/recording_window_help.h"
 #include "tests/graph/recording_graph.h"
 #include "tests/storage/temp_folder.h"
 
@@ -73,6 +75,8 @@ protected:
     RecordingGraph graph;
     testsupport::RecordingFeedback feedback;
     testsupport::RecordingForms forms;
+    // The window the graph options may be opened from; it outlives them.
+    testsupport::RecordingWindowHelp opener;
     std::unique_ptr<GraphOptionsModel> model;
     std::unique_ptr<GraphOptionsWindow> window;
 };
@@ -273,6 +277,18 @@ TEST_F(GraphOptionsView, ShownModallyItRunsUntilClosed) {
     });
     EXPECT_EQ(window->exec(), QDialog::Accepted);
     EXPECT_EQ(shownWhileOpen, "40");
+}
+
+TEST_F(GraphOptionsView, F1AsksTheHelpOfTheWindowItWasOpenedFromForItsPage) {
+    model = std::make_unique<GraphOptionsModel>(app, graph, storage::SettingsFiles{ini, ini});
+    window = std::make_unique<GraphOptionsWindow>(*model, feedback, forms,
+                                                  controls::CustomPointers{}, &opener);
+    window->Form_Load();
+    window->show();
+    QTest::keyClick(Box("txt_title"), Qt::Key_F1);
+    EXPECT_EQ(opener.asked, std::vector<std::string>{"frm_graph_options"});
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(feedback.beeps, 0);
 }
 
 TEST_F(GraphOptionsView, TheLeftButtonAloneDragsTheWindowByItsSurface) {
