@@ -18,9 +18,9 @@ inline std::string ItemAsReadBack(std::string_view text) {
         }
     }
     const bool quoted =
-        !item.empty() && (item.front() == '"' || item.front() == ' ' || item.front() == '\t' ||
-                          item.back() == ' ' || item.back() == '\t' ||
-                          item.find(',') != std::string::npos);
+        !item.empty() &&
+        (item.front() == '"' || item.front() == ' ' || item.front() == '\t' || item.back() == ' ' ||
+         item.back() == '\t' || item.find(',') != std::string::npos);
     if (quoted) {
         for (char& c : item) {
             if (c == '"') {

@@ -43,10 +43,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const float low = calibration.minimumSpeed;
     const float high = calibration.maximumSpeed;
-    std::vector<float> speeds = {0.0F,        low,         high,        (low + high) / 2,
-                                 low - 0.5F,  high + 0.5F, low + 0.25F, high - 0.25F,
-                                 -1.0F,       1e9F,        -1e9F,       NAN,
-                                 INFINITY,    -INFINITY};
+    std::vector<float> speeds = {0.0F,       low,         high,        (low + high) / 2,
+                                 low - 0.5F, high + 0.5F, low + 0.25F, high - 0.25F,
+                                 -1.0F,      1e9F,        -1e9F,       NAN,
+                                 INFINITY,   -INFINITY};
     // Every entry's own speed and the halfway points, for the first hundred steps.
     const int steps = std::min(calibration.count(), 100);
     for (int i = 0; i <= steps; ++i) {
