@@ -99,9 +99,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                       "writing another key keeps the first");
     fuzz::Expect(storage::WriteIniString(section, key, expected, file),
                  "the value read can be written");
-    const std::string settled = fuzz::ReadBytes(file);
+    const std::string rewritten = fuzz::ReadBytes(file);
     fuzz::Expect(storage::WriteIniString(section, key, expected, file),
                  "the value read can be written again");
-    fuzz::ExpectEqual(settled, fuzz::ReadBytes(file), "the file does not grow");
+    fuzz::ExpectEqual(rewritten, fuzz::ReadBytes(file), "the file does not grow");
     return 0;
 }
