@@ -25,14 +25,19 @@
 #include <map>
 #include <string>
 
-#include "calculators/ramp_test/ramp_window.h"
+#include <QTemporaryDir>
 #include "spincontrol/ctl_tolv_spin.h"
 #include "storage/ride_file.h"
-#include "support/loaded_main_window.h"
+#include "storage/tyre_table_file.h"
+
+#include "core/decimal_separator.h"
+#include "mainwindow/program_paths.h"
+#include "support/main_window_parts.h"
 
 namespace {
 
-using testsupport::LoadedMainWindow;
+// The shipped data files, read where they stand: pictures, digits, sounds, the default ride.
+const std::filesystem::path kShipped = VANTRIX_RESOURCES_FOLDER;
 
 // Every menu entry that opens a companion window.
 constexpr std::array kCompanionEntries = {
@@ -66,8 +71,25 @@ Memory MemoryNow() {
     return memory;
 }
 
-class Soak : public ::testing::Test, protected LoadedMainWindow {
+// A main window started as the installed program starts, with the shipped files, its
+// settings and tables written to a folder of the test's own; shown offscreen.
+class Soak : public ::testing::Test, protected testsupport::MainWindowParts {
 protected:
+    Soak() : MainWindowParts('.') {
+        const std::filesystem::path root = folder.path().toStdString();
+        paths.folders = {kShipped, kShipped, root, root};
+        // The tyre table window reads the table the program saved before.
+        const std::vector<storage::TyreFileRow> tyres = {{"700 x 25C", "211.5"},
+                                                         {"700 x 28C", "213.6"}};
+        EXPECT_FALSE(storage::SaveTyreTableFile(paths.TyreTable(), 3, tyres));
+        BuildWindow();
+        window->LoadPictures(QString::fromStdString(kShipped.string()));
+        window->Form_Load(paths, core::DecimalSeparatorChoice{'.', {}});
+        window->show();
+        feedback.Clear();
+    }
+    ~Soak() override { window->hide(); }
+
     template <class Widget = QWidget>
     Widget* Find(const char* name) const {
         auto* widget = window->findChild<Widget*>(QLatin1String(name));
@@ -110,9 +132,12 @@ protected:
             }
         });
         Find<QAction>(entry)->trigger();
-        // The ramp test window is not modal: it stays open beside the main window.
-        if (calculators::ramp_test::RampWindow* ramp = window->RampTestWindow()) {
-            closed = ramp->close();
+        // The ramp test window and the about box are not modal: they stay open beside the
+        // main window.
+        for (QWidget* shown : QApplication::topLevelWidgets()) {
+            if (shown != window.get() && shown->isVisible()) {
+                closed = shown->close() || closed;
+            }
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return closed;
@@ -131,12 +156,13 @@ protected:
     void SaveAndLoadRides(int times) {
         auto* drag = Find<QLineEdit>("txt_CD");
         for (int time = 0; time < times; ++time) {
-            const std::string dragText = std::to_string(100 + rideSaves_ % 800);
-            drag->setText(QString::fromStdString("0." + dragText));
+            // A text the file keeps as it is: no trailing zero.
+            const std::string dragText = "0." + std::to_string(100 + rideSaves_ % 800) + "7";
+            drag->setText(QString::fromStdString(dragText));
             const std::filesystem::path saved = RideFile(rideSaves_ % 3);
             dialogs.Choose(saved.string());
             Find<QPushButton>("cmd_save")->click();
-            savedDrag_[saved] = "0." + dragText;
+            savedDrag_[saved] = dragText;
             ++rideSaves_;
             dialogs.Choose(RideFile(rideSaves_ % 3).string());
             Find<QPushButton>("cmd_load")->click();
@@ -179,6 +205,8 @@ protected:
         SwitchEveryMode(modeTimes);
     }
 
+    QTemporaryDir folder;
+    mainwindow::ProgramPaths paths;
     int rideSaves_ = 0;
     std::map<std::filesystem::path, std::string> savedDrag_;
 };
@@ -217,7 +245,9 @@ TEST_F(Soak, LongUseHoldsNoMoreMemoryAndLeavesEveryFileWhole) {
     // The spin control stepped the speed, and nothing went wrong on the way.
     EXPECT_NE(Find<QLineEdit>("txt_mph")->text(), speedBefore);
     EXPECT_EQ(dialogs.saved.size(), 3u + 203u);
-    EXPECT_TRUE(feedback.messages.empty()) << feedback.messages.front().text;
+    for (const auto& message : feedback.messages) {
+        ADD_FAILURE() << "message: " << message.title << ": " << message.text;
+    }
     for (const auto& [file, drag] : savedDrag_) {
         const storage::RideFileRead read = storage::ReadRideFile(file, '.');
         EXPECT_FALSE(read.error) << file;
