@@ -2,14 +2,15 @@
 # folder of data files shipped with the program.
 
 # vantrx_add_test_suite(<name> SOURCES <file>... [LIBRARIES <target>...] [GUI] [DBUS]
-#                       [DEFINITIONS <definition>...] [DEPENDS <target>...])
+#                       [DEFINITIONS <definition>...] [DEPENDS <target>...] [TIMEOUT <seconds>])
 # A GoogleTest program registered with CTest, one CTest test per test case. A GUI suite
 # runs on the Qt runner (one offscreen QApplication) and is discovered offscreen; the others
 # run on GoogleTest's own main. A DBUS suite runs, listed and tested alike, under
 # dbus-run-session: every test case on a session bus of its own, whatever bus the caller
-# has. DEPENDS names programs the suite runs, so they are built first.
+# has. DEPENDS names programs the suite runs, so they are built first. TIMEOUT ends a test
+# case that runs longer (one that would hang), as a failure.
 function(vantrx_add_test_suite name)
-  cmake_parse_arguments(PARSE_ARGV 1 suite "GUI;DBUS" "" "SOURCES;LIBRARIES;DEFINITIONS;DEPENDS")
+  cmake_parse_arguments(PARSE_ARGV 1 suite "GUI;DBUS" "TIMEOUT" "SOURCES;LIBRARIES;DEFINITIONS;DEPENDS")
   if(NOT suite_SOURCES)
     message(FATAL_ERROR "vantrx_add_test_suite(${name}): no SOURCES")
   endif()
@@ -32,15 +33,23 @@ function(vantrx_add_test_suite name)
     set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR ${VANTRIX_DBUS_RUN_SESSION})
   endif()
 
+  set(timeout)
+  if(suite_TIMEOUT)
+    set(timeout TIMEOUT ${suite_TIMEOUT})
+  endif()
   if(suite_GUI)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
     target_link_libraries(${name} PRIVATE vantrx_qt_test_main)
     gtest_discover_tests(${name}
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ${timeout}
       DISCOVERY_TIMEOUT 30)
   else()
     target_link_libraries(${name} PRIVATE GTest::gtest_main)
-    gtest_discover_tests(${name})
+    if(suite_TIMEOUT)
+      gtest_discover_tests(${name} PROPERTIES ${timeout})
+    else()
+      gtest_discover_tests(${name})
+    endif()
   endif()
 endfunction()
 

@@ -286,7 +286,9 @@ bool IsNumberText(std::string_view text, char decimalSeparator) {
 }
 
 std::string NumberToText(double value, char decimalSeparator, Precision precision) {
-    if (value == 0.0) {
+    // A value that is zero in the precision it is written in has no sign: "-0" would read
+    // back as a different text.
+    if (value == 0.0 || (precision == Precision::Single && static_cast<float>(value) == 0.0F)) {
         return "0";
     }
     char buffer[64];

@@ -2,6 +2,34 @@
 
 namespace storage {
 
+namespace {
+
+bool NeedsQuotes(std::string_view item) {
+    return !item.empty() &&
+           (item.front() == '"' || item.front() == ' ' || item.front() == '\t' ||
+            item.back() == ' ' || item.back() == '\t' || item.find(',') != std::string_view::npos);
+}
+
+}  // namespace
+
+std::string ListItem(std::string_view text) {
+    std::string item(text);
+    for (char& c : item) {
+        if (c == '\r' || c == '\n') {
+            c = ' ';
+        }
+    }
+    if (!NeedsQuotes(item)) {
+        return item;
+    }
+    for (char& c : item) {
+        if (c == '"') {
+            c = '\'';
+        }
+    }
+    return '"' + item + '"';
+}
+
 bool ListInput::isLineEnd(std::size_t at) const {
     return text_[at] == '\n' || text_[at] == '\r';
 }

@@ -11,6 +11,12 @@
 
 namespace storage {
 
+// The text as one item that ListInput gives back unchanged, for the files' writers: line
+// breaks become spaces (an item keeps its line), and a text the reader would change (a
+// comma, a leading double quote, a blank at either end) is put in double quotes, each
+// double quote inside it then written as an apostrophe.
+std::string ListItem(std::string_view text);
+
 class ListInput {
 public:
     // The text must outlive the reader.

@@ -110,23 +110,6 @@ std::string OneLine(std::string_view text) {
     return line;
 }
 
-// The tyre name's line. A name with a comma is put in double quotes, since a field that
-// begins with one runs to the next one, commas and all. Inside those quotes a double quote
-// would end the field early, so each is written as an apostrophe. A name without a comma
-// is written as it is.
-std::string TyreNameLine(std::string_view name) {
-    std::string line = OneLine(name);
-    if (line.find(',') == std::string::npos) {
-        return line;
-    }
-    for (char& c : line) {
-        if (c == '"') {
-            c = '\'';
-        }
-    }
-    return '"' + line + '"';
-}
-
 }  // namespace
 
 RideFileRead ReadRideFile(const std::filesystem::path& file, char decimalSeparator) {
@@ -165,9 +148,10 @@ std::string FormatRideFile(const RideTexts& texts, char decimalSeparator) {
         line(" ");
     }
     number(texts.dynamo);
-    number(texts.crankLength);
+    // The crank length is kept as its text, so it is written as the item it was read as.
+    line(ListItem(core::DecimalToDot(texts.crankLength, decimalSeparator)));
     number(texts.tyreCircumference);
-    line(TyreNameLine(texts.tyreName));
+    line(ListItem(texts.tyreName));
     for (int i = 0; i < 4; ++i) {
         line(" 0 ");
     }

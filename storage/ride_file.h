@@ -46,8 +46,8 @@ struct RideTexts {
 
 // The 20 lines of the current version, number fields with the user's separator turned
 // into a full stop. A line break inside a text is written as a space, so that every field
-// keeps its line. A tyre name with a comma is written in double quotes, with each double
-// quote of it written as an apostrophe, so that it reads back whole.
+// keeps its line. The crank length and the tyre name are written as list items
+// (storage::ListItem), so that they read back whole.
 std::string FormatRideFile(const RideTexts& texts, char decimalSeparator);
 
 // Saves FormatRideFile whole; on failure "Could not save " + path + the system's reason,

@@ -35,32 +35,6 @@ std::optional<int> RowCount(const std::string& item, std::optional<TyreFileFailu
     return static_cast<int>(rounded);
 }
 
-bool NeedsQuotes(std::string_view name) {
-    return !name.empty() &&
-           (name.front() == '"' || name.front() == ' ' || name.front() == '\t' ||
-            name.back() == ' ' || name.back() == '\t' || name.find(',') != std::string_view::npos);
-}
-
-// The name as one item the reader gives back unchanged. Inside quotes a double quote
-// would end the item early, so there it becomes a single quote.
-std::string NameItem(std::string_view name) {
-    std::string item(name);
-    for (char& c : item) {
-        if (c == '\r' || c == '\n') {
-            c = ' ';
-        }
-    }
-    if (!NeedsQuotes(item)) {
-        return item;
-    }
-    for (char& c : item) {
-        if (c == '"') {
-            c = '\'';
-        }
-    }
-    return '"' + item + '"';
-}
-
 }  // namespace
 
 TyreTableRead ReadTyreTableFile(const std::filesystem::path& file, int gridRows) {
@@ -115,7 +89,7 @@ TyreTableRead ReadTyreTableFile(const std::filesystem::path& file, int gridRows)
 std::string FormatTyreTableFile(int rowCount, std::span<const TyreFileRow> rows) {
     std::string text = " " + std::to_string(rowCount) + " " + kLineEnd;
     for (const TyreFileRow& row : rows) {
-        text += NameItem(row.name);
+        text += ListItem(row.name);
         text += kLineEnd;
         text += row.circumference;
         text += kLineEnd;

@@ -133,6 +133,9 @@ TEST(NumberToText, WritesTheShortestFormWithTheUsersSeparator) {
         {1.0f / 3.0f, Precision::Single, "0.3333333"},
         {0.1f, Precision::Single, "0.1"},
         {20.0f / 3.0f, Precision::Single, "6.666667"},
+        // Too small for a single: zero, without the sign "-0" would read back without.
+        {-1e-300, Precision::Single, "0"},
+        {1e-46, Precision::Single, "0"},
     };
     for (char separator : kSeparators) {
         for (const NumberTextCase& c : kCases) {

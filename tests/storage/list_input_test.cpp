@@ -40,6 +40,31 @@ TEST(ListInput, SplitsFieldsAsListInputDoes) {
     }
 }
 
+TEST(ListItem, WritesATextSoThatTheReaderGivesItBack) {
+    struct Case {
+        std::string text;
+        std::string item;      // as written
+        std::string readBack;  // as read again
+    };
+    const std::vector<Case> cases = {
+        {"700 x 25C", "700 x 25C", "700 x 25C"},
+        {"", "", ""},
+        {"28\" wheel", "28\" wheel", "28\" wheel"},
+        {"a, b", "\"a, b\"", "a, b"},
+        {"  indented", "\"  indented\"", "  indented"},
+        {"trailing\t", "\"trailing\t\"", "trailing\t"},
+        {"\"Pro\"", "\"'Pro'\"", "'Pro'"},
+        {"two\r\nlines", "two  lines", "two  lines"},
+        {"ends\r", "\"ends \"", "ends "},
+    };
+    for (const Case& c : cases) {
+        const std::string item = storage::ListItem(c.text);
+        EXPECT_EQ(item, c.item) << c.text;
+        EXPECT_EQ(AllFields(item + "\r\nnext"), (std::vector<std::string>{c.readBack, "next"}))
+            << c.text;
+    }
+}
+
 TEST(ListInput, ReadingPastTheEndGivesNothing) {
     storage::ListInput input("only\r\n");
     EXPECT_EQ(input.NextField(), "only");

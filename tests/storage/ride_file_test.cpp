@@ -176,6 +176,11 @@ TEST_P(RideFileTest, ATyreNameIsSavedSoThatItReadsBackWhole) {
         {"  25-622 , slick  ", "\"  25-622 , slick  \"", "  25-622 , slick  "},
         // A double quote cannot stand inside the quotes: it becomes an apostrophe.
         {"700 x 25C, \"tubeless\"", "\"700 x 25C, 'tubeless'\"", "700 x 25C, 'tubeless'"},
+        // Blanks at either end and a leading double quote would be lost or would swallow
+        // the lines after it: such a name is quoted as well.
+        {" 700 x 25C ", "\" 700 x 25C \"", " 700 x 25C "},
+        {"\tslick", "\"\tslick\"", "\tslick"},
+        {"\"Pro\" 25", "\"'Pro' 25\"", "'Pro' 25"},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
@@ -190,6 +195,32 @@ TEST_P(RideFileTest, ATyreNameIsSavedSoThatItReadsBackWhole) {
         EXPECT_FALSE(read.error);
         EXPECT_EQ(read.assignments.back(), std::pair(RideField::TyreName, std::string(c.readBack)));
     }
+}
+
+TEST_P(RideFileTest, ACrankLengthReadAsAQuotedItemIsSavedSoThatItReadsBackWhole) {
+    const char separator = GetParam();
+    std::vector<std::string> lines = kCurrentLines;
+    lines[13] = "\" 170 \"";
+    lines[15] = "\"28-622, 700 x 28C\"";
+    const storage::RideFileRead read = Read(lines);
+    ASSERT_FALSE(read.error);
+    storage::RideTexts texts{"1",
+                             "0.5",
+                             "0.004",
+                             "75",
+                             "98.5",
+                             "1.4",
+                             "28",
+                             "0.55",
+                             " 170 ",
+                             "211.5",
+                             "28-622, 700 x 28C"};
+    EXPECT_EQ(read.assignments[9], std::pair(RideField::CrankLength, texts.crankLength));
+    ASSERT_EQ(storage::WriteRideFile(file_, texts, separator), std::nullopt);
+    const storage::RideFileRead reread = storage::ReadRideFile(file_, separator);
+    ASSERT_FALSE(reread.error);
+    EXPECT_EQ(reread.assignments[9], std::pair(RideField::CrankLength, texts.crankLength));
+    EXPECT_EQ(reread.assignments.back(), std::pair(RideField::TyreName, texts.tyreName));
 }
 
 INSTANTIATE_TEST_SUITE_P(Separators, RideFileTest, ::testing::ValuesIn(core_test::kSeparators));
