@@ -2,10 +2,10 @@
 
 #include <dlfcn.h>
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QtGlobal>
+#include <filesystem>
+#include <string>
+#include <system_error>
 #include <utility>
 
 #include "controls/sound_module.h"
@@ -14,16 +14,28 @@ namespace controls {
 
 namespace {
 
-// The module where the program's libraries are (the program's library search path), or
-// else in lib/ beside the program's folder. It stays loaded for the rest of the run.
+// The module where the program's libraries are: first by the program's library search
+// path, then in the library folders of either layout beside the program's own folder (the
+// search path is not consulted when a tool such as a sanitizer stands between the program
+// and the loader). It stays loaded for the rest of the run.
 void* OpenSoundModule() {
     if (void* module = dlopen(kSoundModuleFile, RTLD_NOW | RTLD_LOCAL)) {
         return module;
     }
-    const QString besideProgram =
-        QDir(QCoreApplication::applicationDirPath())
-            .filePath(QStringLiteral("../lib/") + QLatin1String(kSoundModuleFile));
-    return dlopen(QFile::encodeName(besideProgram).constData(), RTLD_NOW | RTLD_LOCAL);
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) {
+        return nullptr;
+    }
+    const std::filesystem::path libraries = program.parent_path().parent_path() / "lib";
+    for (const std::filesystem::path& folder :
+         {libraries, libraries / VANTRIX_LIBRARY_ARCHITECTURE}) {
+        const std::string file = (folder / kSoundModuleFile).string();
+        if (void* module = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL)) {
+            return module;
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace

@@ -134,7 +134,8 @@ TEST(PowerGraph, PlottedSeparatelyTheCurvesFollowTheGradientTheDynamoAndTheTrain
         // The components add up to the bike's power at every speed.
         PowerGraphInputs whole = inputs;
         whole.settings.plotSeparately = false;
-        const PowerSeries& bike = SeriesOf(ComputePowerGraph(whole), PowerCurve::Bike);
+        const PowerGraph wholeGraph = ComputePowerGraph(whole);
+        const PowerSeries& bike = SeriesOf(wholeGraph, PowerCurve::Bike);
         for (std::size_t point = 0; point < graph.PointCount(); ++point) {
             double sum = 0.0;
             for (const PowerSeries& series : graph.series) {
