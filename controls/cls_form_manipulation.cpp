@@ -186,6 +186,8 @@ void clsFormManipulation::SetDefaultCustomCursors(QWidget& window, const QPixmap
             partsOfBoxes.insert(box->verticalScrollBar());
         }
     }
+    // One pointer shared by every control, not a copy of the picture for each.
+    const QCursor normal(curNormal);
     for (QWidget* widget : widgets) {
         // Widgets of other windows (a child dialog, a combo box's popup) are not this
         // window's controls.
@@ -196,7 +198,7 @@ void clsFormManipulation::SetDefaultCustomCursors(QWidget& window, const QPixmap
             spin->setMousePointer(spincontrol::ctlTolv_spin::kCustomPointer);
             spin->SetupMouseIcons(curNormal, curUP, curDOWN);
         } else if (TakesNormalPointer(*widget, partsOfBoxes)) {
-            widget->setCursor(QCursor(curNormal));
+            widget->setCursor(normal);
         }
     }
 }

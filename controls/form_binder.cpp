@@ -14,6 +14,7 @@
 #include "controls/contrast.h"
 #include "controls/ctl_frame_wrap.h"
 #include "controls/model_message.h"
+#include "controls/named_children.h"
 #include "core/key_filter.h"
 #include "spincontrol/ctl_tolv_spin.h"
 #include "spincontrol/ole_colour.h"
@@ -43,19 +44,20 @@ bool IsEnter(const QKeyEvent* event) {
 
 FormBinder::FormBinder(QWidget& window, FormModelBase& model, Feedback& feedback)
     : QObject(&window), window_(window), model_(model), feedback_(feedback) {
-    BindBoxes();
-    BindSpinControls();
-    BindLabels();
-    BindPanels();
+    const NamedChildren children(window);
+    BindBoxes(children);
+    BindSpinControls(children);
+    BindLabels(children);
+    BindPanels(children);
 }
 
 // ---- binding by name ----------------------------------------------------------------------
 
-void FormBinder::BindBoxes() {
+void FormBinder::BindBoxes(const NamedChildren& children) {
     boxes_.resize(model_.FieldCount());
     for (std::size_t index = 0; index < model_.FieldCount(); ++index) {
         const QString name = Text(std::string(model_.FieldNameAt(index)));
-        auto* edit = window_.findChild<QLineEdit*>(name);
+        auto* edit = children.Find<QLineEdit>(name);
         Q_ASSERT_X(edit != nullptr, "FormBinder", qPrintable(name));
         boxes_[index].edit = edit;
         edit->installEventFilter(this);
@@ -70,13 +72,13 @@ void FormBinder::BindBoxes() {
     }
 }
 
-void FormBinder::BindSpinControls() {
+void FormBinder::BindSpinControls(const NamedChildren& children) {
     for (std::size_t index = 0; index < model_.FieldCount(); ++index) {
         const std::string_view name = model_.SpinNameAt(index);
         if (name.empty()) {
             continue;
         }
-        auto* spin = window_.findChild<spincontrol::ctlTolv_spin*>(Text(std::string(name)));
+        auto* spin = children.Find<spincontrol::ctlTolv_spin>(Text(std::string(name)));
         Q_ASSERT_X(spin != nullptr, "FormBinder", std::string(name).c_str());
         spin->setMousePointer(spincontrol::ctlTolv_spin::kCustomPointer);
         spin->setArrowFlashColor(kArrowFlashRed);
@@ -89,17 +91,17 @@ void FormBinder::BindSpinControls() {
     }
 }
 
-void FormBinder::BindLabels() {
+void FormBinder::BindLabels(const NamedChildren& children) {
     for (const NamedLabel& named : model_.NamedLabels()) {
-        auto* widget = window_.findChild<QWidget*>(Text(std::string(named.name)));
+        auto* widget = children.Find<QWidget>(Text(std::string(named.name)));
         Q_ASSERT_X(widget != nullptr, "FormBinder", std::string(named.name).c_str());
         labels_.push_back({widget, named.label, {}, 0});
     }
 }
 
-void FormBinder::BindPanels() {
+void FormBinder::BindPanels(const NamedChildren& children) {
     for (const NamedPanel& named : model_.NamedPanels()) {
-        auto* widget = window_.findChild<QWidget*>(Text(std::string(named.name)));
+        auto* widget = children.Find<QWidget>(Text(std::string(named.name)));
         Q_ASSERT_X(widget != nullptr, "FormBinder", std::string(named.name).c_str());
         panels_.push_back({widget, qobject_cast<ctlFrameWrap*>(widget), named.panel, {}});
     }

@@ -32,6 +32,7 @@ class ctlTolv_spin;
 
 namespace controls {
 
+class NamedChildren;
 class ctlFrameWrap;
 
 class FormBinder : public QObject {
@@ -99,10 +100,10 @@ private:
         std::string shown;
     };
 
-    void BindBoxes();
-    void BindSpinControls();
-    void BindLabels();
-    void BindPanels();
+    void BindBoxes(const NamedChildren& children);
+    void BindSpinControls(const NamedChildren& children);
+    void BindLabels(const NamedChildren& children);
+    void BindPanels(const NamedChildren& children);
     void ShowBoxes();
     void ShowBackColour(BoxView& view, std::uint32_t colour);
     void ShowLabels();

@@ -115,14 +115,15 @@ QRect Union(const QRect& first, const QRect& second) {
 
 HoverHighlighter::HoverHighlighter(QWidget& window, controls::clsFormManipulation& forms,
                                    const MainWindowModel& model)
-    : QObject(&window), window_(window), forms_(forms), model_(model) {
+    : QObject(&window), window_(window), forms_(forms), model_(model), named_(window) {
     timer_.setObjectName(QStringLiteral("flashTextTimer"));
     connect(&timer_, &QTimer::timeout, this, &HoverHighlighter::flashTextTimer_Timer);
 
     // Layout containers are part of the background or of the panel they lie in: a move
     // over one has to reach the panel or the window, which it does only through controls
     // that follow moves without a button.
-    for (QWidget* child : window_.findChildren<QWidget*>()) {
+    const QList<QWidget*> widgets = window_.findChildren<QWidget*>();
+    for (QWidget* child : widgets) {
         if (child->metaObject() == &QWidget::staticMetaObject && child->window() == &window_) {
             child->setMouseTracking(true);
         }
@@ -135,19 +136,19 @@ HoverHighlighter::HoverHighlighter(QWidget& window, controls::clsFormManipulatio
         WatchNamed(name, MoveAction::DragAndHover);
     }
     for (const char* name : kDragAndHoverArrays) {
-        WatchArray(name, MoveAction::DragAndHover);
+        WatchArray(widgets, name, MoveAction::DragAndHover);
     }
     for (const char* name : kHoverControls) {
         WatchNamed(name, MoveAction::Hover);
     }
     for (const char* name : kHoverArrays) {
-        WatchArray(name, MoveAction::Hover);
+        WatchArray(widgets, name, MoveAction::Hover);
     }
     for (const char* name : kDragControls) {
         WatchNamed(name, MoveAction::Drag);
     }
     for (const char* name : kDragArrays) {
-        WatchArray(name, MoveAction::Drag);
+        WatchArray(widgets, name, MoveAction::Drag);
     }
     WatchNamed("lbl_file", MoveAction::FileTip);
     WatchNamed("pic_slope", MoveAction::SlopeTip);
@@ -171,9 +172,10 @@ void HoverHighlighter::WatchNamed(const char* name, MoveAction action) {
     Watch(Named(name), action);
 }
 
-void HoverHighlighter::WatchArray(const char* prefix, MoveAction action) {
+void HoverHighlighter::WatchArray(const QList<QWidget*>& widgets, const char* prefix,
+                                  MoveAction action) {
     const QString start = QLatin1String(prefix) + QLatin1Char('_');
-    for (QWidget* widget : window_.findChildren<QWidget*>()) {
+    for (QWidget* widget : widgets) {
         if (widget->objectName().startsWith(start)) {
             Watch(widget, action);
         }
@@ -182,7 +184,7 @@ void HoverHighlighter::WatchArray(const char* prefix, MoveAction action) {
 
 template <class T>
 T* HoverHighlighter::Named(std::string_view name) const {
-    return window_.findChild<T*>(QLatin1String(name));
+    return named_.Find<T>(QLatin1String(name));
 }
 
 // ---- mouse moves ------------------------------------------------------------------------

@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "controls/named_children.h"
 #include "mainwindow/clickable_panels.h"
 
 class QLabel;
@@ -78,7 +79,7 @@ private:
 
     void Watch(QWidget* widget, MoveAction action);
     void WatchNamed(const char* name, MoveAction action);
-    void WatchArray(const char* prefix, MoveAction action);
+    void WatchArray(const QList<QWidget*>& widgets, const char* prefix, MoveAction action);
     void MouseMoved(QWidget& control, MoveAction action, const QMouseEvent& event);
     void UpdateTooltip(QWidget& control, MoveAction action) const;
     bool IsRepeatOfLastMove(const QWidget& control, const QMouseEvent& event) const;
@@ -103,6 +104,8 @@ private:
     QWidget& window_;
     controls::clsFormManipulation& forms_;
     const MainWindowModel& model_;
+    // Looked up at every move and flash, so gathered once.
+    controls::NamedChildren named_;
     QTimer timer_;
     std::vector<std::pair<QWidget*, MoveAction>> watched_;
     // The last move handled, so that the same move bubbling up to a watched container is

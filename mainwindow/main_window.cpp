@@ -115,6 +115,7 @@ MainWindow::MainWindow(MainWindowModel& model, controls::Feedback& feedback,
       ui(new Ui::frm_windcalc) {
     ui->setupUi(this);
     BuildMenus();
+    named_ = std::make_unique<controls::NamedChildren>(*this);
     model_.SetHooks(this);
     binder_ = new controls::FormBinder(*this, model_, feedback_);
     binder_->SetWindowRefresh([this] { ShowWindowState(); });
@@ -264,7 +265,7 @@ void MainWindow::ShowPictureMessage(const QString& text, MessageIcon icon) {
 
 void MainWindow::BindClickables() {
     for (const ClickableLabel& clickable : kClickableLabels) {
-        auto* label = findChild<QLabel*>(Latin(clickable.name));
+        auto* label = named_->Find<QLabel>(Latin(clickable.name));
         Q_ASSERT(label != nullptr);
         label->installEventFilter(this);
         clickables_.emplace_back(label, clickable.action);
@@ -283,7 +284,7 @@ void MainWindow::BindClickables() {
         }
     }
     auto onClick = [this](const ClickablePanel& panel) {
-        QWidget* widget = findChild<QWidget*>(Latin(panel.name));
+        QWidget* widget = named_->Find<QWidget>(Latin(panel.name));
         Q_ASSERT(widget != nullptr);
         const ClickAction action = panel.action;
         if (auto* frame = qobject_cast<controls::ctlFrameWrap*>(widget)) {
@@ -306,7 +307,7 @@ void MainWindow::BindClickables() {
         onClick(panel);
         // A greyed (computed) panel still takes a click, so that clicking it makes it an
         // input again.
-        findChild<QWidget*>(Latin(panel.name))->installEventFilter(this);
+        named_->Find<QWidget>(Latin(panel.name))->installEventFilter(this);
     }
 }
 
@@ -343,7 +344,7 @@ void MainWindow::BindButtons() {
 
 void MainWindow::SizeResultLabels() {
     for (const WidestText& widest : kWidestTexts) {
-        auto* label = findChild<QLabel*>(QLatin1String(widest.label));
+        auto* label = named_->Find<QLabel>(QLatin1String(widest.label));
         Q_ASSERT(label != nullptr);
         binder_->FitLabelTo(label, QString::fromUtf8(widest.text));
     }

@@ -9,6 +9,7 @@
 #include <QIcon>
 #include <QMainWindow>
 #include <QPointer>
+#include <QSet>
 #include <QStringList>
 #include <memory>
 #include <optional>
@@ -22,6 +23,7 @@
 #include "controls/feedback.h"
 #include "controls/file_dialogs.h"
 #include "controls/form_binder.h"
+#include "controls/named_children.h"
 #include "controls/window_help.h"
 #include "core/decimal_separator.h"
 #include "gearlink/topic.h"
@@ -135,11 +137,14 @@ public:
     void ShowWindowHelp(std::string_view windowName) override;
 
     // ---- the menus (main_window_menus.cpp) ---------------------------------------
-    // Puts each menu entry's picture beside it and keeps the pictures other windows' menus
-    // take; returns the warning of each picture that does not load (its entries go without).
+    // Checks the picture of each menu entry and those other windows' menus take; returns
+    // the warning of each one that cannot be read (its entries go without). The pictures
+    // are drawn from their files when first needed (ShowMenuPictures, MenuPicture).
     QStringList SetMenuPictures(const QString& resourcesFolder);
-    // A menu picture the window holds ("imgCut"); a null icon when it did not load.
-    QIcon MenuPicture(const QString& name) const { return menuPictures_.value(name); }
+    // Puts each menu entry's picture beside it; runs as a menu first opens.
+    void ShowMenuPictures();
+    // A menu picture the window holds ("imgCut"); a null icon when it cannot be read.
+    QIcon MenuPicture(const QString& name);
     // The printer dialog, then the window as it looks or the graph, once per copy. A cancel
     // does nothing; a failure is reported with its number and description.
     void PrintWindowOrGraph(PrintWhat what);
@@ -238,6 +243,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The file of a menu picture under the resources folder ("menus/imgCut.svg").
+    static QString MenuPictureFile(const QString& name);
     // What a peer reaches of the exchange window: the model's while it is loaded; a poke
     // is shown as any other operation of the window.
     class ServedExchange final : public gearlink::TopicSource {
@@ -293,11 +300,17 @@ private:
     controls::FileDialogs& dialogs_;
     controls::Desktop& desktop_;
     std::unique_ptr<Ui::frm_windcalc> ui;
+    // The window's controls and menu entries by name, gathered once they are all made.
+    std::unique_ptr<controls::NamedChildren> named_;
     controls::FormBinder* binder_ = nullptr;
     std::unique_ptr<SlopeAnimation> slope_;
     PointerPictures pointers_;
     std::unique_ptr<HoverHighlighter> hover_;
     QHash<QString, QIcon> menuPictures_;
+    QString menuPictureFolder_;
+    QSet<QString> checkedPictures_;
+    QSet<QString> unreadablePictures_;
+    bool menuPicturesShown_ = false;
     QPointer<AboutBox> about_;
     QPointer<calculators::ramp_test::RampWindow> ramp_;
     std::unique_ptr<controls::SteadyClock> rampClock_;

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -58,6 +59,8 @@ void MainWindow::BuildMenus() {
                     owner->addMenu(menu);
                 } else {
                     bar->addMenu(menu);
+                    // The pictures are drawn when a menu first opens, not at every start.
+                    connect(menu, &QMenu::aboutToShow, this, &MainWindow::ShowMenuPictures);
                 }
                 menus.resize(depth + 1);
                 menus[depth] = menu;
@@ -74,7 +77,7 @@ void MainWindow::BuildMenus() {
 }
 
 QAction* MainWindow::MenuAction(std::string_view name) const {
-    auto* action = findChild<QAction*>(Latin(name));
+    auto* action = named_->Find<QAction>(Latin(name));
     Q_ASSERT(action != nullptr);
     return action;
 }
@@ -109,39 +112,88 @@ void MainWindow::ConnectMenus() {
     ConnectCompanions();
 }
 
+namespace {
+
+// Whether the file can be read and holds a drawing: what the start checks of each menu
+// picture, so that the drawings themselves are read only when a menu first opens. Only a
+// file that fails is read as a picture, for the reason to name.
+bool HoldsADrawing(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    constexpr qint64 kHeadBytes = 4096;
+    return file.read(kHeadBytes).contains("<svg");
+}
+
+}  // namespace
+
 QStringList MainWindow::SetMenuPictures(const QString& resourcesFolder) {
     QStringList unreadable;
+    menuPictureFolder_ = resourcesFolder;
     menuPictures_.clear();
-    const auto picture = [&](std::string_view name) {
-        const QString key = Latin(name);
-        if (const auto held = menuPictures_.constFind(key); held != menuPictures_.cend()) {
-            return *held;
+    unreadablePictures_.clear();
+    menuPicturesShown_ = false;
+    for (const MenuItem& item : kMainMenuItems) {
+        if (!item.picture.empty()) {
+            MenuAction(item.name)->setIcon(QIcon());
         }
-        const QString file =
-            Latin(kMenuPictureFolder) + QLatin1Char('/') + key + Latin(kMenuPictureExtension);
-        // Drawn from the file at each size asked for, so it stays sharp on any screen. The
-        // icon reads the file as it takes it and stays null when it cannot draw it; only
-        // then is the file read once more, for the reason to name.
-        QIcon icon(QDir(resourcesFolder).filePath(file));
-        if (icon.isNull()) {
+    }
+    const auto check = [&](std::string_view name) {
+        const QString key = Latin(name);
+        if (unreadablePictures_.contains(key) || checkedPictures_.contains(key)) {
+            return;
+        }
+        const QString file = MenuPictureFile(key);
+        if (!HoldsADrawing(QDir(resourcesFolder).filePath(file))) {
             const controls::LoadedImage loaded = controls::LoadPictureFile(resourcesFolder, file);
             if (loaded.image.isNull()) {
                 unreadable.append(loaded.warning);
-                icon = QIcon();
+                unreadablePictures_.insert(key);
+                return;
             }
         }
-        menuPictures_.insert(key, icon);
-        return icon;
+        checkedPictures_.insert(key);
     };
+    checkedPictures_.clear();
     for (const MenuItem& item : kMainMenuItems) {
         if (!item.picture.empty()) {
-            MenuAction(item.name)->setIcon(picture(item.picture));
+            check(item.picture);
         }
     }
     for (std::string_view name : kEditMenuPictures) {
-        picture(name);
+        check(name);
     }
     return unreadable;
+}
+
+QString MainWindow::MenuPictureFile(const QString& name) {
+    return Latin(kMenuPictureFolder) + QLatin1Char('/') + name + Latin(kMenuPictureExtension);
+}
+
+QIcon MainWindow::MenuPicture(const QString& name) {
+    if (const auto held = menuPictures_.constFind(name); held != menuPictures_.cend()) {
+        return *held;
+    }
+    if (menuPictureFolder_.isEmpty() || unreadablePictures_.contains(name)) {
+        return QIcon();
+    }
+    // Drawn from the file at each size asked for, so it stays sharp on any screen.
+    const QIcon icon(QDir(menuPictureFolder_).filePath(MenuPictureFile(name)));
+    menuPictures_.insert(name, icon);
+    return icon;
+}
+
+void MainWindow::ShowMenuPictures() {
+    if (menuPicturesShown_ || menuPictureFolder_.isEmpty()) {
+        return;
+    }
+    menuPicturesShown_ = true;
+    for (const MenuItem& item : kMainMenuItems) {
+        if (!item.picture.empty()) {
+            MenuAction(item.name)->setIcon(MenuPicture(Latin(item.picture)));
+        }
+    }
 }
 
 void MainWindow::PrintWindowOrGraph(PrintWhat what) {

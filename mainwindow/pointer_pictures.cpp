@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "controls/cls_form_manipulation.h"
+#include "controls/named_children.h"
 #include "spincontrol/ctl_tolv_spin.h"
 
 namespace mainwindow {
@@ -59,8 +60,9 @@ QStringList PointerPictures::SetPointers(QWidget& window, const QString& resourc
         }
         return loaded.picture;
     };
-    auto spin = [&window](const char* name) {
-        return window.findChild<spincontrol::ctlTolv_spin*>(QLatin1String(name));
+    const controls::NamedChildren named(window);
+    auto spin = [&named](const char* name) {
+        return named.Find<spincontrol::ctlTolv_spin>(QLatin1String(name));
     };
 
     hand_ = load(kHandPointerFile);
@@ -77,15 +79,16 @@ QStringList PointerPictures::SetPointers(QWidget& window, const QString& resourc
     }
 
     if (!hand_.isNull()) {
+        const QCursor hand(hand_);
         for (const char* name : kHandControls) {
-            if (auto* control = window.findChild<QWidget*>(QLatin1String(name))) {
-                control->setCursor(QCursor(hand_));
+            if (auto* control = named.Find<QWidget>(QLatin1String(name))) {
+                control->setCursor(hand);
             }
         }
     }
 
     finger_ = load(kFingerPointerFile);
-    if (auto* exit = window.findChild<QWidget*>(QStringLiteral("cmd_exit"));
+    if (auto* exit = named.Find<QWidget>(QStringLiteral("cmd_exit"));
         exit != nullptr && !finger_.isNull()) {
         exit->setCursor(QCursor(finger_));
     }

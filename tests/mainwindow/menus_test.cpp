@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -18,6 +20,7 @@
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -135,6 +138,12 @@ protected:
         feedback.Clear();
     }
     QAction* Entry(const char* name) const { return Named<QAction>(name); }
+    // Opens the first menu as a click on it would, then closes it.
+    void OpenFirstMenu() {
+        QMenu* file = window->menuBar()->actions().front()->menu<QMenu*>();
+        file->popup(window->mapToGlobal(QPoint(0, 0)));
+        file->hide();
+    }
     fs::path Root() const { return folder_.path().toStdString(); }
 
     QTemporaryDir folder_;
@@ -143,6 +152,9 @@ protected:
 
 TEST_F(Menus, EveryMenuAndEntryStandsInOrderWithItsCaptionAndPicture) {
     Start();
+    // The pictures are drawn from their files when a menu first opens, for all menus.
+    EXPECT_TRUE(Entry("mnu_load")->icon().isNull());
+    OpenFirstMenu();
     std::vector<std::string> lines;
     Describe(window->menuBar()->actions(), "", lines);
     const std::vector<std::string> expected = {
@@ -220,10 +232,29 @@ TEST_F(Menus, AMissingPictureLeavesItsEntriesBareAndIsNamedInTheOneStartMessage)
         EXPECT_NE(text.find(line), std::string::npos) << file << " in\n" << text;
     }
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2) << text;
+    OpenFirstMenu();
     for (const char* bare : {"mnuWeightWatchers", "mnu_bmi", "mnuWebHomePage"}) {
         EXPECT_TRUE(Entry(bare)->icon().isNull()) << bare;
     }
     EXPECT_EQ(PictureOf(*Entry("mnuBodyFatPercent")), "imgPercent");
+}
+
+TEST_F(Menus, APictureFileWithoutADrawingIsNamedAtTheStartAndItsEntryGoesBare) {
+    const fs::path resources = Root() / "resources";
+    fs::copy(kShippedResources, resources, fs::copy_options::recursive);
+    const fs::path ham = resources / "menus" / "imgHam.svg";
+    std::ofstream(ham, std::ios::binary | std::ios::trunc) << "GIF89a not a drawing";
+    paths.folders.resources = resources;
+    BuildWindow();
+    window->LoadPictures(QString::fromStdString(resources.string()));
+
+    ASSERT_EQ(feedback.messages.size(), 1u);
+    const std::string& text = feedback.messages[0].text;
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
+    EXPECT_NE(text.find("\"" + ham.string() + "\""), std::string::npos) << text;
+    OpenFirstMenu();
+    EXPECT_TRUE(Entry("mnu_protein")->icon().isNull());
+    EXPECT_EQ(PictureOf(*Entry("mnu_food_kcal")), "imgBanana");
 }
 
 TEST_F(Menus, FileEntriesRunTheirButtonsOperations) {
