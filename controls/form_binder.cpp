@@ -43,8 +43,11 @@ bool IsEnter(const QKeyEvent* event) {
 }  // namespace
 
 FormBinder::FormBinder(QWidget& window, FormModelBase& model, Feedback& feedback)
+    : FormBinder(window, model, feedback, NamedChildren(window)) {}
+
+FormBinder::FormBinder(QWidget& window, FormModelBase& model, Feedback& feedback,
+                       const NamedChildren& children)
     : QObject(&window), window_(window), model_(model), feedback_(feedback) {
-    const NamedChildren children(window);
     BindBoxes(children);
     BindSpinControls(children);
     BindLabels(children);

@@ -40,6 +40,9 @@ class FormBinder : public QObject {
 
 public:
     FormBinder(QWidget& window, FormModelBase& model, Feedback& feedback);
+    // The same, finding the window's controls in names the window has gathered already.
+    FormBinder(QWidget& window, FormModelBase& model, Feedback& feedback,
+               const NamedChildren& children);
 
     // Runs a model operation, then shows the outcome.
     template <class Operation>

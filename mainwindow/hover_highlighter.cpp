@@ -113,9 +113,10 @@ QRect Union(const QRect& first, const QRect& second) {
 
 }  // namespace
 
-HoverHighlighter::HoverHighlighter(QWidget& window, controls::clsFormManipulation& forms,
+HoverHighlighter::HoverHighlighter(QWidget& window, const controls::NamedChildren& named,
+                                   controls::clsFormManipulation& forms,
                                    const MainWindowModel& model)
-    : QObject(&window), window_(window), forms_(forms), model_(model), named_(window) {
+    : QObject(&window), window_(window), forms_(forms), model_(model), named_(named) {
     timer_.setObjectName(QStringLiteral("flashTextTimer"));
     connect(&timer_, &QTimer::timeout, this, &HoverHighlighter::flashTextTimer_Timer);
 

@@ -47,8 +47,8 @@ public:
 
     // Watches the mouse moves of window's controls, found by their names; tips show
     // numbers with the application state's decimal separator.
-    HoverHighlighter(QWidget& window, controls::clsFormManipulation& forms,
-                     const MainWindowModel& model);
+    HoverHighlighter(QWidget& window, const controls::NamedChildren& named,
+                     controls::clsFormManipulation& forms, const MainWindowModel& model);
 
     // Runs the hover tick every 90 ms, starting it unless it runs already.
     void StartHoverTimer();
@@ -104,8 +104,8 @@ private:
     QWidget& window_;
     controls::clsFormManipulation& forms_;
     const MainWindowModel& model_;
-    // Looked up at every move and flash, so gathered once.
-    controls::NamedChildren named_;
+    // The window's controls by name, looked up at every move and flash.
+    const controls::NamedChildren& named_;
     QTimer timer_;
     std::vector<std::pair<QWidget*, MoveAction>> watched_;
     // The last move handled, so that the same move bubbling up to a watched container is

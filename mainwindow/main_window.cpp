@@ -117,7 +117,7 @@ MainWindow::MainWindow(MainWindowModel& model, controls::Feedback& feedback,
     BuildMenus();
     named_ = std::make_unique<controls::NamedChildren>(*this);
     model_.SetHooks(this);
-    binder_ = new controls::FormBinder(*this, model_, feedback_);
+    binder_ = new controls::FormBinder(*this, model_, feedback_, *named_);
     binder_->SetWindowRefresh([this] { ShowWindowState(); });
 
     binder_->FitNumberBoxesAndSpins();
@@ -167,7 +167,7 @@ MainWindow::MainWindow(MainWindowModel& model, controls::Feedback& feedback,
     binder_->UseDefaultButtonWhileFocused(ui->opt_method_0, ui->cmd_calc_density);
     binder_->UseDefaultButtonWhileFocused(ui->opt_method_1, ui->cmd_calc_density);
     Refresh();
-    hover_ = std::make_unique<HoverHighlighter>(*this, forms_, model_);
+    hover_ = std::make_unique<HoverHighlighter>(*this, *named_, forms_, model_);
     help_ = std::make_unique<help::HelpSystem>(feedback_, *this);
 }
 

@@ -6,7 +6,6 @@
 #include <optional>
 
 #include "controls/cls_form_manipulation.h"
-#include "controls/named_children.h"
 #include "spincontrol/ctl_tolv_spin.h"
 
 namespace mainwindow {
@@ -60,9 +59,8 @@ QStringList PointerPictures::SetPointers(QWidget& window, const QString& resourc
         }
         return loaded.picture;
     };
-    const controls::NamedChildren named(window);
-    auto spin = [&named](const char* name) {
-        return named.Find<spincontrol::ctlTolv_spin>(QLatin1String(name));
+    auto spin = [&window](const char* name) {
+        return window.findChild<spincontrol::ctlTolv_spin*>(QLatin1String(name));
     };
 
     hand_ = load(kHandPointerFile);
@@ -81,14 +79,14 @@ QStringList PointerPictures::SetPointers(QWidget& window, const QString& resourc
     if (!hand_.isNull()) {
         const QCursor hand(hand_);
         for (const char* name : kHandControls) {
-            if (auto* control = named.Find<QWidget>(QLatin1String(name))) {
+            if (auto* control = window.findChild<QWidget*>(QLatin1String(name))) {
                 control->setCursor(hand);
             }
         }
     }
 
     finger_ = load(kFingerPointerFile);
-    if (auto* exit = named.Find<QWidget>(QStringLiteral("cmd_exit"));
+    if (auto* exit = window.findChild<QWidget*>(QStringLiteral("cmd_exit"));
         exit != nullptr && !finger_.isNull()) {
         exit->setCursor(QCursor(finger_));
     }
