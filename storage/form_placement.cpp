@@ -31,9 +31,9 @@ std::optional<long> Twips(std::string_view text) {
     return std::lround(value);
 }
 
-long ReadEdge(const std::filesystem::path& file, std::string_view section, std::string_view key,
+long ReadEdge(const IniFileSnapshot& file, std::string_view section, std::string_view key,
               std::string_view defaultValue) {
-    if (const auto stored = Twips(ReadIniString(section, key, defaultValue, file))) {
+    if (const auto stored = Twips(file.Read(section, key, defaultValue))) {
         return *stored;
     }
     return Twips(defaultValue).value_or(0);
@@ -44,17 +44,20 @@ long ReadEdge(const std::filesystem::path& file, std::string_view section, std::
 FormPlacement ReadFormPlacement(const std::filesystem::path& file, std::string_view section,
                                 std::string_view topKey, std::string_view leftKey,
                                 std::string_view defaultTop, std::string_view defaultLeft) {
+    const IniFileSnapshot stored(file);
     FormPlacement placement;
-    placement.topTwips = ReadEdge(file, section, topKey, defaultTop);
-    placement.leftTwips = ReadEdge(file, section, leftKey, defaultLeft);
+    placement.topTwips = ReadEdge(stored, section, topKey, defaultTop);
+    placement.leftTwips = ReadEdge(stored, section, leftKey, defaultLeft);
     return placement;
 }
 
 void WriteFormPlacement(const std::filesystem::path& file, std::string_view section,
                         std::string_view topKey, std::string_view leftKey,
                         const FormPlacement& placement) {
-    WriteIniString(section, topKey, std::to_string(placement.topTwips), file);
-    WriteIniString(section, leftKey, std::to_string(placement.leftTwips), file);
+    const std::string top = std::to_string(placement.topTwips);
+    const std::string left = std::to_string(placement.leftTwips);
+    const IniEntry edges[] = {{topKey, top}, {leftKey, left}};
+    WriteIniStrings(section, edges, file);
 }
 
 }  // namespace storage

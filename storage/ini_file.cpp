@@ -4,8 +4,10 @@
 #define SI_IMPLEMENTATION
 #include <SimpleIni.h>
 
+#include <memory>
 #include <optional>
 #include <system_error>
+#include <vector>
 
 #include "core/number_text.h"
 #include "storage/atomic_file.h"
@@ -85,42 +87,81 @@ std::string CutAndTrim(std::string_view value) {
 
 }  // namespace
 
-std::string ReadIniString(std::string_view section, std::string_view key,
-                          std::string_view defaultValue, const std::filesystem::path& file) {
+struct IniFileSnapshot::Contents {
+    CSimpleIniA ini;
+};
+
+IniFileSnapshot::IniFileSnapshot(const std::filesystem::path& file) {
     if (file.empty()) {
-        return CutAndTrim(defaultValue);
+        return;
     }
     const std::optional<std::string> contents = LoadContents(file);
-    CSimpleIniA ini;
-    if (!contents || !Parse(*contents, ini)) {
+    auto read = std::make_unique<Contents>();
+    if (contents && Parse(*contents, read->ini)) {
+        contents_ = std::move(read);
+    }
+}
+
+IniFileSnapshot::~IniFileSnapshot() = default;
+
+std::string IniFileSnapshot::Read(std::string_view section, std::string_view key,
+                                  std::string_view defaultValue) const {
+    if (!contents_) {
         return CutAndTrim(defaultValue);
     }
-    const char* value = ini.GetValue(std::string(section).c_str(), std::string(key).c_str());
+    const char* value =
+        contents_->ini.GetValue(std::string(section).c_str(), std::string(key).c_str());
     return CutAndTrim(value != nullptr ? std::string_view(value) : defaultValue);
+}
+
+std::string ReadIniString(std::string_view section, std::string_view key,
+                          std::string_view defaultValue, const std::filesystem::path& file) {
+    return IniFileSnapshot(file).Read(section, key, defaultValue);
 }
 
 bool WriteIniString(std::string_view section, std::string_view key, std::string_view value,
                     const std::filesystem::path& file) {
+    const IniEntry entry{key, value};
+    return WriteIniStrings(section, std::span(&entry, 1), file);
+}
+
+bool WriteIniStrings(std::string_view section, std::span<const IniEntry> entries,
+                     const std::filesystem::path& file) {
     // A name with a line break would be written as a line of its own.
-    if (file.empty() || HoldsLineEnd(section) || HoldsLineEnd(key)) {
+    if (file.empty() || HoldsLineEnd(section)) {
         return false;
     }
-    // A file that cannot be read is left as it is rather than replaced by one key.
+    std::vector<IniEntry> writable;
+    writable.reserve(entries.size());
+    for (const IniEntry& entry : entries) {
+        if (!HoldsLineEnd(entry.key)) {
+            writable.push_back(entry);
+        }
+    }
+    const bool everyKey = writable.size() == entries.size();
+    if (writable.empty()) {
+        return everyKey;
+    }
+    // A file that cannot be read is left as it is rather than replaced by a few keys.
     const std::optional<std::string> contents = LoadContents(file);
     CSimpleIniA ini;
     ini.SetSpaces(false);
     if (!contents || !Parse(*contents, ini)) {
         return false;
     }
-    // A line break would end the value early and start a line of its own.
-    std::string oneLine(value);
-    for (char& c : oneLine) {
-        if (c == '\r' || c == '\n' || c == '\0') {
-            c = ' ';
+    const std::string sectionName(section);
+    for (const IniEntry& entry : writable) {
+        // A line break would end the value early and start a line of its own.
+        std::string oneLine(entry.value);
+        for (char& c : oneLine) {
+            if (c == '\r' || c == '\n' || c == '\0') {
+                c = ' ';
+            }
         }
-    }
-    if (ini.SetValue(std::string(section).c_str(), std::string(key).c_str(), oneLine.c_str()) < 0) {
-        return false;
+        if (ini.SetValue(sectionName.c_str(), std::string(entry.key).c_str(), oneLine.c_str()) <
+            0) {
+            return false;
+        }
     }
     std::string saved;
     if (ini.Save(saved) < 0) {
@@ -129,9 +170,9 @@ bool WriteIniString(std::string_view section, std::string_view key, std::string_
     // An unchanged file is not written again: the end of a run writes every key, and most
     // hold what they held.
     if (saved == *contents) {
-        return true;
+        return everyKey;
     }
-    return !WriteFileAtomically(file, saved).has_value();
+    return !WriteFileAtomically(file, saved).has_value() && everyKey;
 }
 
 }  // namespace storage

@@ -1,5 +1,7 @@
 #include "storage/setting_bindings.h"
 
+#include <vector>
+
 #include "storage/ini_file.h"
 #include "storage/stored_values.h"
 
@@ -27,21 +29,29 @@ std::string StoredText(const SettingBinding& row, const BoundControls& controls)
 
 StoredTexts ReadSettings(const std::filesystem::path& ini, std::string_view section,
                          std::span<const SettingBinding> table, const FieldTextLookup& textOf) {
+    const IniFileSnapshot file(ini);
     StoredTexts stored;
     for (const SettingBinding& row : table) {
         const std::string current = row.defaultText || !textOf ? std::string() : textOf(row.field);
-        stored.insert_or_assign(
-            std::string(row.field),
-            ReadIniString(section, row.key, row.defaultText.value_or(current), ini));
+        stored.insert_or_assign(std::string(row.field),
+                                file.Read(section, row.key, row.defaultText.value_or(current)));
     }
     return stored;
 }
 
 void WriteSettings(const std::filesystem::path& ini, std::string_view section,
                    std::span<const SettingBinding> table, const BoundControls& controls) {
+    std::vector<std::string> texts;
+    texts.reserve(table.size());
+    std::vector<IniEntry> entries;
+    entries.reserve(table.size());
     for (const SettingBinding& row : table) {
-        WriteIniString(section, row.key, StoredText(row, controls), ini);
+        texts.push_back(StoredText(row, controls));
     }
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        entries.push_back({table[i].key, texts[i]});
+    }
+    WriteIniStrings(section, entries, ini);
 }
 
 }  // namespace storage

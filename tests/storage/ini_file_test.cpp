@@ -160,6 +160,33 @@ TEST(IniFile, ASectionOrKeyNameWithALineBreakIsRefused) {
     EXPECT_EQ(ReadBytes(ini), before);
 }
 
+// Several keys go in with one read and one save: the keys in the given order, a key with a
+// line break in its name left out (the write says so), an unchanged file not written again.
+TEST(IniFile, SeveralKeysAreWrittenTogetherAsEachWouldBeAlone) {
+    TempFolder folder;
+    const auto ini = folder / "vantrx.ini";
+    WriteBytes(ini, "[Main]\r\nTop=5\r\n[Graph]\r\nmax=40\r\n");
+    const storage::IniEntry entries[] = {
+        {"Top", "7"}, {"Bad\nKey", "1"}, {"Baro", "760\r\n[Other]"}, {"left", "3"}};
+    EXPECT_FALSE(storage::WriteIniStrings("Main", entries, ini));
+    const std::string written = ReadBytes(ini);
+    EXPECT_LT(written.find("Top=7"), written.find("Baro=760  [Other]")) << written;
+    EXPECT_LT(written.find("Baro=760  [Other]"), written.find("left=3")) << written;
+    EXPECT_LT(written.find("left=3"), written.find("[Graph]")) << written;
+    EXPECT_EQ(written.find("Bad"), std::string::npos) << written;
+
+    const storage::IniFileSnapshot snapshot(ini);
+    EXPECT_EQ(snapshot.Read("main", "TOP", "0"), "7");
+    EXPECT_EQ(snapshot.Read("Graph", "max", "0"), "40");
+    EXPECT_EQ(snapshot.Read("Graph", "min", "5"), "5");
+
+    const auto savedAt = std::filesystem::last_write_time(ini);
+    const storage::IniEntry same[] = {{"Top", "7"}, {"left", "3"}};
+    EXPECT_TRUE(storage::WriteIniStrings("Main", same, ini));
+    EXPECT_EQ(std::filesystem::last_write_time(ini), savedAt);
+    EXPECT_FALSE(storage::WriteIniStrings("Main\n", same, ini));
+}
+
 TEST(IniFile, AFileThatIsNoIniFileReadsAsAbsentAndIsNotReplaced) {
     TempFolder folder;
     const auto withZero = folder / "zero.ini";
