@@ -213,11 +213,18 @@ void MainWindow::ShowSlope(float gradientPercent) {
     }
     const DynamoState dynamo = model_.chk_dynamo ? DynamoState::Engaged : DynamoState::Off;
     const RidingMode mode = model_.isTurbo() ? RidingMode::Turbo : RidingMode::Road;
+    // The picture changes only when its frames are built afresh; a cycle that keeps the
+    // slope keeps the picture and repaints nothing.
+    const bool rebuilt =
+        slope_->isRedrawPending() ||
+        !slope_->isSetBuilt(SlopeAnimation::BaseFrame(dynamo, mode) / kFramesPerSet);
     slope_->ShowSlope(gradientPercent, dynamo, mode, [this](const QString& message) {
         ShowPictureMessage(message, MessageIcon::Information);
     });
     model_.slopeRedrawFlag = false;
-    ui->pic_slope->update();
+    if (rebuilt) {
+        ui->pic_slope->update();
+    }
 }
 
 void MainWindow::DrawWindVectorDiagram(const core::ApparentWind& wind) {
@@ -346,6 +353,11 @@ void MainWindow::SizeResultLabels() {
         auto* label = findChild<QLabel*>(QLatin1String(widest.label));
         Q_ASSERT(label != nullptr);
         binder_->FitLabelTo(label, QString::fromUtf8(widest.text));
+        // In a frame, the figure paints its own background in the frame's colour, so that a
+        // new figure repaints the label alone.
+        if (qobject_cast<controls::ctlFrameWrap*>(label->parentWidget()) != nullptr) {
+            label->setAutoFillBackground(true);
+        }
     }
     // The power panel keeps its height while no power is needed and the label is hidden.
     QSizePolicy keepsItsPlace = ui->lbl_watts_per_kg->sizePolicy();

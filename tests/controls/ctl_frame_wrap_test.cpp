@@ -118,7 +118,7 @@ TEST_F(FrameTest, DrawsTheEtchedLinesBelowHalfTheCaptionHeight) {
     // 12 x 16 with a caption 13 pixels high: h = 6, so the top lines lie on rows 6 and 7.
     // Every line stops one pixel short of its end point.
     frame->resize(12, 16);
-    frame->Label1()->resize(frame->Label1()->width(), 13);
+    frame->Label1()->setFixedSize(frame->Label1()->width(), 13);
     const std::string expected =
         "BBBBBBBBBBBB\n"
         "BBBBBBBBBBBB\n"
@@ -140,7 +140,7 @@ TEST_F(FrameTest, DrawsTheEtchedLinesBelowHalfTheCaptionHeight) {
 }
 
 TEST_F(FrameTest, RedrawsWhenResizedAndWhenTheBackColourChanges) {
-    frame->Label1()->resize(frame->Label1()->width(), 13);
+    frame->Label1()->setFixedSize(frame->Label1()->width(), 13);
     frame->resize(40, 30);
     const QImage picture = frame->persistentImage();
     ASSERT_EQ(picture.size(), QSize(40, 30));
@@ -174,7 +174,7 @@ TEST_F(FrameTest, CentresTheCaptionWithWholeHalvesRoundedDown) {
     // Left = W div 2 - w div 2; an even frame with an odd label tells it from (W - w) div 2.
     const Case cases[] = {{100, 31, 35}, {101, 31, 35}, {100, 30, 35}, {101, 30, 35}, {20, 31, -5}};
     for (const Case& c : cases) {
-        frame->Label1()->resize(c.labelWidth, 13);
+        frame->Label1()->setFixedSize(c.labelWidth, 13);
         frame->resize(c.frameWidth, 60);
         EXPECT_EQ(frame->Label1()->pos(), QPoint(c.left, 0))
             << c.frameWidth << " wide, label " << c.labelWidth;
