@@ -450,7 +450,8 @@ TEST_P(MainWindowView, ACalculateCycleRedrawsTheNewFiguresWithoutLayingOutOrRedr
     // The new figures are drawn, on their own backgrounds: the panels beneath them are not;
     // nor are the slope picture, whose gradient stays, and its group box.
     EXPECT_GT(counter.paints[Widget("lbl_pedals_watts")], 0);
-    for (const char* panel : {"fra_power", "fra_losses", "fra_energy", "fra_time"}) {
+    for (const char* panel :
+         {"fra_power", "fra_losses", "fra_energy", "fra_time", "fraWindSpeed"}) {
         EXPECT_EQ(counter.paints[Widget(panel)], 0) << panel;
     }
     EXPECT_EQ(counter.paints[Widget("pic_slope")], 0);
