@@ -106,8 +106,9 @@ constexpr WidestText kWidestTexts[] = {
 
 // Fills result labels with the colour their parent paints beneath them (a group box, a
 // plain panel), where that is one plain colour, so that a new figure repaints the label
-// alone and not the parent under it. Measured afresh whenever the parent or a label changes
-// its size or place, or the parent its palette or style.
+// alone and not the parent under it. Measured afresh, once the events at hand are done,
+// whenever the parent or a label changes its size or place, or the parent its palette or
+// style.
 class PlainBackgroundFill : public QObject {
 public:
     PlainBackgroundFill(QWidget& parent, std::vector<QLabel*> labels)
@@ -124,10 +125,15 @@ protected:
         const bool placed = type == QEvent::Move || type == QEvent::Resize;
         const bool restyled =
             type == QEvent::Show || type == QEvent::PaletteChange || type == QEvent::StyleChange;
-        if (!matching_ && (placed || (restyled && watched == &parent_))) {
-            matching_ = true;
-            Match();
-            matching_ = false;
+        if (!pending_ && (placed || (restyled && watched == &parent_))) {
+            pending_ = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    Match();
+                    pending_ = false;
+                },
+                Qt::QueuedConnection);
         }
         return false;
     }
@@ -175,7 +181,8 @@ private:
 
     QWidget& parent_;
     std::vector<QLabel*> labels_;
-    bool matching_ = false;
+    // A measure is due once the events at hand are done.
+    bool pending_ = false;
 };
 
 }  // namespace

@@ -458,6 +458,29 @@ TEST_P(MainWindowView, ACalculateCycleRedrawsTheNewFiguresWithoutLayingOutOrRedr
     EXPECT_EQ(counter.paints[Widget("fra_gradient")], 0);
 }
 
+// The colour a widget paints, without its children, at the middle of one of them.
+QColor PaintedBeneath(QWidget& parent, const QWidget& child) {
+    QImage beneath(parent.size(), QImage::Format_ARGB32_Premultiplied);
+    parent.render(&beneath, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    return beneath.pixelColor(child.geometry().center());
+}
+
+TEST_P(MainWindowView,
+       AFigureOverTheWindGroupBoxFillsItsBackgroundAsTheBoxBeneathItEvenAfterANewPalette) {
+    QApplication::processEvents();
+    auto* box = Widget("fraWindSpeed");
+    auto* chill = window->findChild<QLabel*>("lblChill");
+    ASSERT_TRUE(chill->autoFillBackground());
+    EXPECT_EQ(chill->palette().color(QPalette::Window), PaintedBeneath(*box, *chill));
+
+    QPalette bluish = window->palette();
+    bluish.setColor(QPalette::Window, QColor(200, 220, 240));
+    window->setPalette(bluish);
+    QApplication::processEvents();
+    EXPECT_NE(PaintedBeneath(*box, *chill), QColor(239, 239, 239));
+    EXPECT_EQ(chill->palette().color(QPalette::Window), PaintedBeneath(*box, *chill));
+}
+
 INSTANTIATE_TEST_SUITE_P(Separators, MainWindowView, ::testing::Values('.', ','),
                          [](const ::testing::TestParamInfo<char>& info) {
                              return info.param == '.' ? std::string("FullStop")
