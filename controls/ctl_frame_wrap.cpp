@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -186,6 +187,43 @@ void ctlFrameWrap::ApplyLabelColours() {
     colours.setColor(QPalette::Inactive, QPalette::WindowText, fore);
     colours.setColor(QPalette::Disabled, QPalette::WindowText, greyed);
     label1->setPalette(colours);
+    ApplyContentBackgrounds();
+}
+
+// A label inside the frame that fills its own background (a figure that changes at every
+// calculation) fills it in the frame's colour, whatever its state: it looks as before, and
+// a new text repaints the label alone, not the frame beneath it.
+void ctlFrameWrap::ApplyContentBackgrounds() {
+    const QColor back = ResolveOleColour(backColor, palette());
+    for (QLabel* label : findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (label != label1 && label->autoFillBackground()) {
+            ApplyContentBackground(*label, back);
+        }
+    }
+}
+
+void ctlFrameWrap::ApplyContentBackground(QLabel& label, const QColor& back) {
+    QPalette colours = label.palette();
+    bool changed = false;
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        if (colours.color(group, QPalette::Window) != back) {
+            colours.setColor(group, QPalette::Window, back);
+            changed = true;
+        }
+    }
+    if (changed) {
+        label.setPalette(colours);
+    }
+}
+
+void ctlFrameWrap::childEvent(QChildEvent* event) {
+    QWidget::childEvent(event);
+    if (event->type() == QEvent::ChildPolished) {
+        auto* label = qobject_cast<QLabel*>(event->child());
+        if (label != nullptr && label != label1 && label->autoFillBackground()) {
+            ApplyContentBackground(*label, ResolveOleColour(backColor, palette()));
+        }
+    }
 }
 
 // A disabled frame passes its state to what it holds, so its boxes take no input, but as
@@ -291,13 +329,46 @@ void ctlFrameWrap::PlaceCaption() {
     label1->setEnabled(Enabled());
 }
 
+// The caption's size is fixed to its text: the caption stands outside the frame's layout,
+// and a label of fixed size asks for no new layout when its text changes, so a caption that
+// follows the figures (a speed) costs no layout of the window.
 void ctlFrameWrap::FitLabelToText() {
-    label1->adjustSize();
     if (label1->text().isEmpty()) {
         // An empty caption still keeps a line's height, so the frame does not jump up.
-        label1->resize(0, label1->fontMetrics().height());
+        label1->setFixedSize(0, label1->fontMetrics().height());
+    } else {
+        label1->setFixedSize(NaturalCaptionSize());
     }
     FollowLabelSize();
+}
+
+// A label's size hint never falls below its minimum size, so a fixed caption would never
+// shrink: the caption's own size is measured on a twin without a minimum, which stands in
+// no window and so lays out nothing.
+// The sizes measured are kept by text, as long as the font and margins stay, so that a
+// caption that comes back (the speed stepping up and down) is not measured again.
+QSize ctlFrameWrap::NaturalCaptionSize() {
+    if (measure == nullptr) {
+        measure = std::make_unique<QLabel>();
+        measure->setTextFormat(Qt::PlainText);
+    }
+    if (measure->font() != label1->font() ||
+        measure->contentsMargins() != label1->contentsMargins() ||
+        measure->alignment() != label1->alignment()) {
+        measure->setFont(label1->font());
+        measure->setContentsMargins(label1->contentsMargins());
+        measure->setAlignment(label1->alignment());
+        measuredSizes.clear();
+    }
+    const QString text = label1->text();
+    if (const auto known = measuredSizes.constFind(text); known != measuredSizes.cend()) {
+        return *known;
+    }
+    if (measuredSizes.size() >= kMeasuredSizesKept) {
+        measuredSizes.clear();
+    }
+    measure->setText(text);
+    return *measuredSizes.insert(text, measure->sizeHint());
 }
 
 // The top lines sit at half the caption's height and a layout starts below the caption, so

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QFont>
+#include <QHash>
 #include <QImage>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
 #include <cstdint>
+#include <memory>
 
 #include "spincontrol/container_input.h"
 #include "spincontrol/ole_colour.h"
@@ -141,6 +143,7 @@ protected:
     void dragLeaveEvent(QDragLeaveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void childEvent(QChildEvent* event) override;
 
     // The system beep that signals a refused value.
     virtual void Beep();
@@ -150,8 +153,11 @@ private:
     void PaintFrame(QPainter& painter) const;
     void PlaceCaption();
     void FitLabelToText();
+    QSize NaturalCaptionSize();
     void FollowLabelSize();
     void ApplyLabelColours();
+    void ApplyContentBackgrounds();
+    static void ApplyContentBackground(QLabel& label, const QColor& back);
     void KeepContentColours();
     void ApplyPointer();
     bool isOverChild(const QPointF& position) const;
@@ -159,6 +165,9 @@ private:
     void Changed(const char* propertyName);
 
     QLabel* label1 = nullptr;
+    std::unique_ptr<QLabel> measure;  // measures the caption's text, see NaturalCaptionSize
+    QHash<QString, QSize> measuredSizes;
+    static constexpr qsizetype kMeasuredSizesKept = 64;
     OleColour backColor = kDefaultBackColor;
     OleColour foreColor = kDefaultForeColor;
     QPixmap mouseIcon;

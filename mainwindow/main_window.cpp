@@ -13,6 +13,9 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <algorithm>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "calculators/ramp_test/ramp_window.h"
 #include "controls/clock.h"
@@ -99,6 +102,87 @@ constexpr WidestText kWidestTexts[] = {
     {"lblBikeAirSpeed", "Apparent wind angle = 180.00.deg"},
     {"lblCorrectedWindSpeed", "Apparent Wind Speed = 000.0mph (000.00kmh)"},
     {"lblChill", "-000\u00B0C"},
+};
+
+// Fills result labels with the colour their parent paints beneath them (a group box, a
+// plain panel), where that is one plain colour, so that a new figure repaints the label
+// alone and not the parent under it. Measured afresh, once the events at hand are done,
+// whenever the parent or a label changes its size or place, or the parent its palette or
+// style.
+class PlainBackgroundFill : public QObject {
+public:
+    PlainBackgroundFill(QWidget& parent, std::vector<QLabel*> labels)
+        : QObject(&parent), parent_(parent), labels_(std::move(labels)) {
+        parent_.installEventFilter(this);
+        for (QLabel* label : labels_) {
+            label->installEventFilter(this);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        const bool placed = type == QEvent::Move || type == QEvent::Resize;
+        const bool restyled =
+            type == QEvent::Show || type == QEvent::PaletteChange || type == QEvent::StyleChange;
+        if (!pending_ && (placed || (restyled && watched == &parent_))) {
+            pending_ = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    Match();
+                    pending_ = false;
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    void Match() {
+        if (parent_.size().isEmpty()) {
+            return;
+        }
+        QImage beneath(parent_.size(), QImage::Format_ARGB32_Premultiplied);
+        beneath.fill(Qt::transparent);
+        parent_.render(&beneath, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+        for (QLabel* label : labels_) {
+            const std::optional<QColor> plain = PlainColourOf(beneath, label->geometry());
+            if (plain) {
+                QPalette colours = label->palette();
+                for (QPalette::ColorGroup group :
+                     {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+                    colours.setColor(group, QPalette::Window, *plain);
+                }
+                label->setPalette(colours);
+            }
+            label->setAutoFillBackground(plain.has_value());
+        }
+    }
+    // The one opaque colour of a part of the picture; none where it holds more than one.
+    static std::optional<QColor> PlainColourOf(const QImage& picture, const QRect& part) {
+        const QRect inside = part.intersected(picture.rect());
+        if (inside.isEmpty() || inside != part) {
+            return std::nullopt;
+        }
+        const QRgb first = picture.pixel(inside.topLeft());
+        if (qAlpha(first) != 255) {
+            return std::nullopt;
+        }
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            for (int x = inside.left(); x <= inside.right(); ++x) {
+                if (picture.pixel(x, y) != first) {
+                    return std::nullopt;
+                }
+            }
+        }
+        return QColor::fromRgb(first);
+    }
+
+    QWidget& parent_;
+    std::vector<QLabel*> labels_;
+    // A measure is due once the events at hand are done.
+    bool pending_ = false;
 };
 
 }  // namespace
@@ -214,11 +298,18 @@ void MainWindow::ShowSlope(float gradientPercent) {
     }
     const DynamoState dynamo = model_.chk_dynamo ? DynamoState::Engaged : DynamoState::Off;
     const RidingMode mode = model_.isTurbo() ? RidingMode::Turbo : RidingMode::Road;
+    // The picture changes only when its frames are built afresh; a cycle that keeps the
+    // slope keeps the picture and repaints nothing.
+    const bool rebuilt =
+        slope_->isRedrawPending() ||
+        !slope_->isSetBuilt(SlopeAnimation::BaseFrame(dynamo, mode) / kFramesPerSet);
     slope_->ShowSlope(gradientPercent, dynamo, mode, [this](const QString& message) {
         ShowPictureMessage(message, MessageIcon::Information);
     });
     model_.slopeRedrawFlag = false;
-    ui->pic_slope->update();
+    if (rebuilt) {
+        ui->pic_slope->update();
+    }
 }
 
 void MainWindow::DrawWindVectorDiagram(const core::ApparentWind& wind) {
@@ -343,10 +434,28 @@ void MainWindow::BindButtons() {
 }
 
 void MainWindow::SizeResultLabels() {
+    // Each figure paints its own background, in its panel's colour, so that a new figure
+    // repaints the label alone: in a frame the frame gives the colour, elsewhere it is
+    // measured.
+    std::vector<std::pair<QWidget*, std::vector<QLabel*>>> measured;
     for (const WidestText& widest : kWidestTexts) {
         auto* label = named_->Find<QLabel>(QLatin1String(widest.label));
         Q_ASSERT(label != nullptr);
         binder_->FitLabelTo(label, QString::fromUtf8(widest.text));
+        QWidget* parent = label->parentWidget();
+        if (qobject_cast<controls::ctlFrameWrap*>(parent) != nullptr) {
+            label->setAutoFillBackground(true);
+            continue;
+        }
+        auto group = std::find_if(measured.begin(), measured.end(),
+                                  [parent](const auto& entry) { return entry.first == parent; });
+        if (group == measured.end()) {
+            group = measured.insert(measured.end(), {parent, {}});
+        }
+        group->second.push_back(label);
+    }
+    for (auto& [parent, labels] : measured) {
+        new PlainBackgroundFill(*parent, std::move(labels));
     }
     // The power panel keeps its height while no power is needed and the label is hidden.
     QSizePolicy keepsItsPlace = ui->lbl_watts_per_kg->sizePolicy();

@@ -118,7 +118,7 @@ TEST_F(FrameTest, DrawsTheEtchedLinesBelowHalfTheCaptionHeight) {
     // 12 x 16 with a caption 13 pixels high: h = 6, so the top lines lie on rows 6 and 7.
     // Every line stops one pixel short of its end point.
     frame->resize(12, 16);
-    frame->Label1()->resize(frame->Label1()->width(), 13);
+    frame->Label1()->setFixedSize(frame->Label1()->width(), 13);
     const std::string expected =
         "BBBBBBBBBBBB\n"
         "BBBBBBBBBBBB\n"
@@ -140,7 +140,7 @@ TEST_F(FrameTest, DrawsTheEtchedLinesBelowHalfTheCaptionHeight) {
 }
 
 TEST_F(FrameTest, RedrawsWhenResizedAndWhenTheBackColourChanges) {
-    frame->Label1()->resize(frame->Label1()->width(), 13);
+    frame->Label1()->setFixedSize(frame->Label1()->width(), 13);
     frame->resize(40, 30);
     const QImage picture = frame->persistentImage();
     ASSERT_EQ(picture.size(), QSize(40, 30));
@@ -174,7 +174,7 @@ TEST_F(FrameTest, CentresTheCaptionWithWholeHalvesRoundedDown) {
     // Left = W div 2 - w div 2; an even frame with an odd label tells it from (W - w) div 2.
     const Case cases[] = {{100, 31, 35}, {101, 31, 35}, {100, 30, 35}, {101, 30, 35}, {20, 31, -5}};
     for (const Case& c : cases) {
-        frame->Label1()->resize(c.labelWidth, 13);
+        frame->Label1()->setFixedSize(c.labelWidth, 13);
         frame->resize(c.frameWidth, 60);
         EXPECT_EQ(frame->Label1()->pos(), QPoint(c.left, 0))
             << c.frameWidth << " wide, label " << c.labelWidth;
@@ -189,6 +189,55 @@ TEST_F(FrameTest, ACaptionChangeFitsTheLabelToTheTextAndCentresItAgain) {
     EXPECT_GT(label->width(), narrow);
     EXPECT_EQ(label->width(), label->sizeHint().width());
     EXPECT_EQ(label->x(), frame->width() / 2 - label->width() / 2);
+
+    frame->setCaption("A");
+    EXPECT_EQ(label->width(), narrow);
+}
+
+// Counts the layout requests that reach a widget.
+class LayoutRequestCounter : public QObject {
+public:
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        count += event->type() == QEvent::LayoutRequest ? 1 : 0;
+        return false;
+    }
+};
+
+TEST_F(FrameTest, ACaptionThatChangesAsksForNoNewLayoutWhileItsSizeStays) {
+    auto* layout = new QVBoxLayout(frame);
+    layout->addWidget(new QLineEdit(frame));
+    frame->setCaption("Power @ 21 mph");
+    // A new layout settles over a few rounds of the event loop.
+    for (int round = 0; round < 3; ++round) {
+        QApplication::processEvents();
+    }
+    LayoutRequestCounter requests;
+    frame->installEventFilter(&requests);
+    frame->setCaption("Power @ 22 mph");
+    QApplication::processEvents();
+    EXPECT_EQ(requests.count, 0);
+    EXPECT_EQ(frame->Caption(), QStringLiteral("Power @ 22 mph"));
+
+    frame->setCaption("Power @ 122 mph");  // a wider caption: the frame follows it
+    QApplication::processEvents();
+    EXPECT_EQ(frame->Label1()->width(), frame->Label1()->sizeHint().width());
+    EXPECT_EQ(frame->Label1()->x(), frame->width() / 2 - frame->Label1()->width() / 2);
+}
+
+TEST_F(FrameTest, ALabelThatFillsItsBackgroundFillsItInTheFramesColour) {
+    auto* figure = new QLabel("12.5 watts", frame);
+    figure->setAutoFillBackground(true);
+    figure->setGeometry(10, 30, 80, 14);
+    figure->show();
+    QApplication::processEvents();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        EXPECT_EQ(figure->palette().color(group, QPalette::Window), kFace) << group;
+    }
+    frame->setBackColor(0x000000FF);  // red
+    EXPECT_EQ(figure->palette().color(QPalette::Window), QColor(255, 0, 0));
+    EXPECT_EQ(frame->grab().toImage().pixelColor(figure->geometry().bottomRight()),
+              QColor(255, 0, 0));
 }
 
 TEST_F(FrameTest, DisablingGreysTheCaptionAtOnceAndTheLabelFollowsAfterAResize) {

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <sstream>
 
@@ -392,6 +393,92 @@ TEST_P(MainWindowView, ResultsEqualTheCommandLineCalculatorsForTheSameInputs) {
         const std::string expected = "\"" + std::string(label) + "\": \"" + LabelText(label) + "\"";
         EXPECT_NE(json.find(expected), std::string::npos) << expected << "\n" << json;
     }
+}
+
+// Counts, per widget, the layout requests, geometry changes and paints that reach the
+// window's widgets.
+class WidgetEventCounter : public QObject {
+public:
+    explicit WidgetEventCounter(QWidget& window) {
+        for (QWidget* widget : window.findChildren<QWidget*>()) {
+            widget->installEventFilter(this);
+        }
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::LayoutRequest:
+                ++layoutRequests[watched];
+                break;
+            case QEvent::Move:
+            case QEvent::Resize:
+                ++geometryChanges[watched];
+                break;
+            case QEvent::Paint:
+                ++paints[watched];
+                break;
+            default:
+                break;
+        }
+        return false;
+    }
+    std::map<QObject*, int> layoutRequests;
+    std::map<QObject*, int> geometryChanges;
+    std::map<QObject*, int> paints;
+};
+
+TEST_P(MainWindowView, ACalculateCycleRedrawsTheNewFiguresWithoutLayingOutOrRedrawingTheRest) {
+    SetBox("txt_mph", "21");
+    PressCalculate();
+    QApplication::processEvents();
+    WidgetEventCounter counter(*window);
+    for (const char* speed : {"22", "23", "37"}) {
+        const std::string before = LabelText("lbl_pedals_watts");
+        SetBox("txt_mph", speed);
+        PressCalculate();
+        QApplication::processEvents();
+        EXPECT_NE(LabelText("lbl_pedals_watts"), before) << speed;
+    }
+    // The power panel's caption follows the speed, yet no panel is laid out again and no
+    // widget moves or changes its size.
+    EXPECT_TRUE(Frame("fra_power")->Caption().contains(QStringLiteral("37")));
+    for (auto* frame : window->findChildren<controls::ctlFrameWrap*>()) {
+        EXPECT_EQ(counter.layoutRequests[frame], 0) << frame->objectName().toStdString();
+    }
+    for (const auto& [widget, count] : counter.geometryChanges) {
+        EXPECT_EQ(count, 0) << widget->objectName().toStdString();
+    }
+    // The new figures are drawn, on their own backgrounds: the panels beneath them are not;
+    // nor are the slope picture, whose gradient stays, and its group box.
+    EXPECT_GT(counter.paints[Widget("lbl_pedals_watts")], 0);
+    for (const char* panel :
+         {"fra_power", "fra_losses", "fra_energy", "fra_time", "fraWindSpeed"}) {
+        EXPECT_EQ(counter.paints[Widget(panel)], 0) << panel;
+    }
+    EXPECT_EQ(counter.paints[Widget("pic_slope")], 0);
+    EXPECT_EQ(counter.paints[Widget("fra_gradient")], 0);
+}
+
+// The colour a widget paints, without its children, at the middle of one of them.
+QColor PaintedBeneath(QWidget& parent, const QWidget& child) {
+    QImage beneath(parent.size(), QImage::Format_ARGB32_Premultiplied);
+    parent.render(&beneath, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    return beneath.pixelColor(child.geometry().center());
+}
+
+TEST_P(MainWindowView,
+       AFigureOverTheWindGroupBoxFillsItsBackgroundAsTheBoxBeneathItEvenAfterANewPalette) {
+    QApplication::processEvents();
+    auto* box = Widget("fraWindSpeed");
+    auto* chill = window->findChild<QLabel*>("lblChill");
+    ASSERT_TRUE(chill->autoFillBackground());
+    EXPECT_EQ(chill->palette().color(QPalette::Window), PaintedBeneath(*box, *chill));
+
+    QPalette bluish = window->palette();
+    bluish.setColor(QPalette::Window, QColor(200, 220, 240));
+    window->setPalette(bluish);
+    QApplication::processEvents();
+    EXPECT_NE(PaintedBeneath(*box, *chill), QColor(239, 239, 239));
+    EXPECT_EQ(chill->palette().color(QPalette::Window), PaintedBeneath(*box, *chill));
 }
 
 INSTANTIATE_TEST_SUITE_P(Separators, MainWindowView, ::testing::Values('.', ','),
