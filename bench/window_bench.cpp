@@ -4,13 +4,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "controls/cls_form_manipulation.h"
 #include "core/app_state.h"
-#include "graph/power_chart_view.h"
+#include "graph/power_chart.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/main_window_model.h"
 #include "support/recording_desktop.h"
@@ -116,11 +117,11 @@ void BM_WindowCycleWithGraph(benchmark::State& state) {
     shown.model.TextChanged(mainwindow::Field::txt_gradient, "2");
     shown.window.cmd_graph_click();
     QApplication::processEvents();
-    graph::PowerChartView* chart = shown.window.Graph1();
+    graph::PowerChart* chart = shown.window.Graph1();
     auto* drag = shown.window.findChild<QLineEdit*>("txt_CD");
     int hundredths = 80;
     PaintCounter paints;
-    chart->viewport()->installEventFilter(&paints);
+    qobject_cast<QAbstractScrollArea*>(chart->Widget())->viewport()->installEventFilter(&paints);
     for (auto _ : state) {
         drag->setText(QString::number(hundredths / 100.0));
         hundredths = hundredths == 120 ? 80 : hundredths + 1;

@@ -2,10 +2,11 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QPageLayout>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QStringList>
+#include <string>
+
+#include "controls/print_module.h"
+#include "controls/program_module.h"
 
 namespace controls {
 
@@ -52,29 +53,17 @@ FileDialogResult QtFileDialogs::Run(const FileDialogRequest& request, bool savin
 }
 
 PrintResult QtFileDialogs::Print(const PrintRequest& request) {
-    QPrinter printer(QPrinter::HighResolution);
-    QPrintDialog dialog(&printer, parent_);
-    dialog.setWindowTitle(QString::fromStdString(request.title));
-    // The whole window is printed: there is no selection, page range or current page to
-    // choose. Printing to a file stays, since many desktops have no other printer.
-    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
-    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
-    if (dialog.exec() != QDialog::Accepted) {
-        return {};
+    std::string error;
+    const auto runDialog =
+        ModuleFunction<RunPrintDialogFunction>(kPrintModuleFile, kRunPrintDialogSymbol, error);
+    if (runDialog == nullptr) {
+        PrintResult failed;
+        failed.outcome = FileDialogOutcome::Failed;
+        failed.error = "The printer dialog cannot be shown: " + error;
+        return failed;
     }
     PrintResult chosen;
-    chosen.outcome = FileDialogOutcome::Chosen;
-    chosen.copies = printer.copyCount();
-    chosen.printerName = printer.printerName().toStdString();
-    chosen.outputFile = printer.outputFileName().toStdString();
-    const QPageLayout layout = printer.pageLayout();
-    chosen.orientation = layout.orientation() == QPageLayout::Landscape ? PageOrientation::Landscape
-                                                                        : PageOrientation::Portrait;
-    const QSizeF paper = layout.pageSize().size(QPageSize::Millimeter);
-    chosen.paperWidthMm = paper.width();
-    chosen.paperHeightMm = paper.height();
+    runDialog(request, parent_, chosen);
     return chosen;
 }
 

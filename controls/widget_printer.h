@@ -2,7 +2,8 @@
 
 // Printing a window as it looks on the screen, onto the printer or the PDF file the
 // printer dialog chose. The widgets' own drawing is replayed onto the page, so their text
-// stays text in a PDF.
+// stays text in a PDF. The printing is done by the print module (print_module.h), loaded
+// at the first print; when it cannot be loaded, the print fails with the reason.
 
 #include <optional>
 #include <string>

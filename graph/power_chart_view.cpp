@@ -177,7 +177,9 @@ void PowerChartView::ShowPowerRange(std::pair<double, double> range) {
 
 void PowerChartView::mousePressEvent(QMouseEvent* event) {
     event->accept();
-    emit pressed(event->button());
+    if (pressed_) {
+        pressed_(event->button());
+    }
 }
 
 void PowerChartView::mouseDoubleClickEvent(QMouseEvent* event) {

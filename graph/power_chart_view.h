@@ -7,14 +7,18 @@
 // point, as many as fit. Showing a new graph replaces the points of the lines it already
 // has and lays the axes out afresh only when their labels change, so that a redraw at every
 // calculate cycle stays quick. A press of any mouse button is handed on, not acted on.
+// The program makes it through the chart module (chart_module.h) and reaches it as a
+// PowerChart.
 
 #include <QChartView>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <utility>
 #include <vector>
 
 #include "graph/power_axis_scale.h"
+#include "graph/power_chart.h"
 #include "graph/power_graph.h"
 
 class QCategoryAxis;
@@ -24,21 +28,20 @@ class QValueAxis;
 
 namespace graph {
 
-class PowerChartView : public QChartView {
+class PowerChartView final : public QChartView, public PowerChart {
     Q_OBJECT
 
 public:
     explicit PowerChartView(QWidget* parent = nullptr);
 
-    void Show(const PowerGraph& graph);
+    QWidget* Widget() override { return this; }
+    void Show(const PowerGraph& graph) override;
+    void OnPress(PressHandler pressed) override { pressed_ = std::move(pressed); }
 
-    QValueAxis* PowerAxis() const { return powerAxis_; }
-    QCategoryAxis* SpeedAxis() const { return speedAxis_; }
-    const std::vector<QLineSeries*>& Lines() const { return lines_; }
-
-signals:
-    // A mouse button went down over the graph; a double click is two presses.
-    void pressed(Qt::MouseButton button);
+    QChart* Chart() const override { return chart(); }
+    QValueAxis* PowerAxis() const override { return powerAxis_; }
+    QCategoryAxis* SpeedAxis() const override { return speedAxis_; }
+    const std::vector<QLineSeries*>& Lines() const override { return lines_; }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -70,6 +73,7 @@ private:
     std::vector<QLineSeries*> lines_;
     SpeedLabels shownLabels_;
     PowerAxisScale shownScale_{0.0, 0.0, 0, 0};
+    PressHandler pressed_;
 };
 
 }  // namespace graph

@@ -1,8 +1,9 @@
 #pragma once
 
 // The program's help: the help file, the collection it is registered in, and the help
-// window. Nothing of Qt Help is loaded until the user first asks for help; a help file
-// that cannot be opened is reported through Feedback, and the program goes on without it.
+// window. Nothing of Qt Help is loaded until the user first asks for help: the help
+// module (help_module.h) is loaded then. A help file that cannot be opened, or a module
+// that cannot be loaded, is reported through Feedback, and the program goes on without it.
 //
 // The collection (and the search index beside it) is written to the given place, normally
 // the settings folder; when that cannot be used, a temporary one serves the run, so help
@@ -10,16 +11,18 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
 #include <string_view>
+#include <utility>
 
 #include "controls/feedback.h"
 
 class QHelpEngine;
-class QTemporaryDir;
 class QWidget;
 
 namespace help {
 
+class HelpViewer;
 class HelpWindow;
 
 class HelpSystem {
@@ -47,26 +50,18 @@ public:
     void Close();
 
     // The help window once it has been opened, and the engine behind it; null before.
-    HelpWindow* Window() const { return window_.get(); }
-    QHelpEngine* Engine() const { return engine_.get(); }
+    HelpWindow* Window() const;
+    QHelpEngine* Engine() const;
 
 private:
-    // Sets up the engine and the window at the first use; false after a reported failure.
-    bool Open();
-    // The engine on that collection with the help file registered afresh, or the reason
-    // it cannot be.
-    std::unique_ptr<QHelpEngine> Register(const QString& collectionFile, QString& error) const;
-    void ShowWindow();
-    void Report(const QString& description);
+    // The help from the module, loaded at the first request; null after a reported failure.
+    HelpViewer* Viewer();
 
     controls::Feedback& feedback_;
     QWidget& owner_;
-    QString helpFile_;
-    QString collectionFile_;
-    std::unique_ptr<QTemporaryDir> temporaryFolder_;
-    std::unique_ptr<QHelpEngine> engine_;
-    // Destroyed before the engine whose widgets it shows.
-    std::unique_ptr<HelpWindow> window_;
+    // The help file and collection given before the module was loaded.
+    std::optional<std::pair<QString, QString>> files_;
+    std::unique_ptr<HelpViewer> viewer_;
 };
 
 }  // namespace help

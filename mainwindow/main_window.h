@@ -58,7 +58,7 @@ namespace help {
 class HelpSystem;
 }
 namespace graph {
-class PowerChartView;
+class PowerChart;
 }
 
 namespace calculators::ramp_test {
@@ -216,8 +216,9 @@ public:
     void OpenSpeedForPower();
     // cmd_graph's caption, "Show Graph" or "Hide Graph": what the next show-or-hide does.
     QString GraphCaption() const;
-    // The chart, made the first time it is asked for; hidden until shown.
-    graph::PowerChartView* Graph1();
+    // The chart, made the first time it is asked for; hidden until shown. Null when the
+    // chart module cannot be loaded, which is reported once.
+    graph::PowerChart* Graph1();
     // The chart drawn afresh for printing.
     QWidget* PrintableGraph();
 
@@ -324,7 +325,8 @@ private:
     std::uint32_t shownRpmColour_ = 0xFFFFFFFF;
     // Set by the load; the unload writes the settings only after a load.
     bool loaded_ = false;
-    graph::PowerChartView* graph_ = nullptr;
+    graph::PowerChart* graph_ = nullptr;
+    bool isGraphUnavailable_ = false;
     bool graphEnlarged_ = false;
     // The graph button's caption the Graph menu last followed; the entry reads "Show" until
     // the first show or hide.

@@ -1,17 +1,20 @@
 // The power graph on the main window: shown and hidden by cmd_graph, drawn afresh by every
 // calculate cycle while shown, small over the right-hand panels or enlarged over the whole
 // window by a left press, and the graph options on a press of any other button. The chart
-// is made the first time the graph is needed, so a start that never shows it never builds
-// one.
+// is made from the chart module the first time the graph is needed, so a start that never
+// shows it never loads one; when the module cannot be loaded, the user is told why once and
+// the window goes on without a graph.
 
 #include <QCursor>
 #include <QPushButton>
 
+#include "controls/program_module.h"
+#include "graph/chart_module.h"
 #include "graph/graph_control.h"
 #include "graph/graph_options_model.h"
 #include "graph/graph_options_window.h"
 #include "graph/graph_placement.h"
-#include "graph/power_chart_view.h"
+#include "graph/power_chart.h"
 #include "mainwindow/main_window.h"
 #include "storage/form_placement.h"
 #include "ui_main_window.h"
@@ -35,17 +38,27 @@ private:
 
 }  // namespace
 
-graph::PowerChartView* MainWindow::Graph1() {
-    if (graph_ != nullptr) {
+graph::PowerChart* MainWindow::Graph1() {
+    if (graph_ != nullptr || isGraphUnavailable_) {
         return graph_;
     }
-    graph_ = new graph::PowerChartView(centralWidget());
-    graph_->setObjectName(QStringLiteral("Graph1"));
-    graph_->hide();
-    if (!pointers_.Hand().isNull()) {
-        graph_->setCursor(QCursor(pointers_.Hand()));
+    std::string error;
+    const auto newChart = controls::ModuleFunction<graph::NewPowerChartFunction>(
+        graph::kChartModuleFile, graph::kNewPowerChartSymbol, error);
+    if (newChart == nullptr) {
+        isGraphUnavailable_ = true;
+        feedback_.Message("The graph cannot be shown: " + error, kProgramTitle,
+                          controls::FeedbackIcon::None, controls::FeedbackButtons::Ok);
+        return nullptr;
     }
-    connect(graph_, &graph::PowerChartView::pressed, this, [this](Qt::MouseButton button) {
+    graph_ = newChart(centralWidget());
+    QWidget* chart = graph_->Widget();
+    chart->setObjectName(QStringLiteral("Graph1"));
+    chart->hide();
+    if (!pointers_.Hand().isNull()) {
+        chart->setCursor(QCursor(pointers_.Hand()));
+    }
+    graph_->OnPress([this](Qt::MouseButton button) {
         if (button == Qt::LeftButton) {
             ToggleGraphSize();
         } else {
@@ -61,14 +74,16 @@ void MainWindow::cmd_graph_click() {
 }
 
 void MainWindow::refresh_graph() {
-    Graph1()->Show(model_.PowerGraphNow());
+    if (graph::PowerChart* chart = Graph1()) {
+        chart->Show(model_.PowerGraphNow());
+    }
 }
 
 // The graph prints itself whether shown or not, drawn afresh at its place on the window.
 QWidget* MainWindow::PrintableGraph() {
     refresh_graph();
     PlaceGraph();
-    return graph_;
+    return graph_ != nullptr ? graph_->Widget() : nullptr;
 }
 
 void MainWindow::RefreshGraph() {
@@ -112,11 +127,15 @@ void MainWindow::ShowGraphState() {
     if (graph_ == nullptr && !model_.graphVisible) {
         return;
     }
-    if (model_.graphVisible && !Graph1()->isVisible()) {
-        PlaceGraph();
-        graph_->raise();
+    graph::PowerChart* chart = Graph1();
+    if (chart == nullptr) {
+        return;
     }
-    graph_->setVisible(model_.graphVisible);
+    if (model_.graphVisible && !chart->Widget()->isVisible()) {
+        PlaceGraph();
+        chart->Widget()->raise();
+    }
+    chart->Widget()->setVisible(model_.graphVisible);
 }
 
 void MainWindow::PlaceGraph() {
@@ -132,9 +151,9 @@ void MainWindow::PlaceGraph() {
     };
     const graph::TwipsRect place = graph::GraphPlacement(
         graphEnlarged_ ? graph::GraphSize::Enlarged : graph::GraphSize::Small, anchors);
-    graph_->setGeometry(storage::PixelsFromTwips(place.left), storage::PixelsFromTwips(place.top),
-                        storage::PixelsFromTwips(place.width),
-                        storage::PixelsFromTwips(place.height));
+    graph_->Widget()->setGeometry(
+        storage::PixelsFromTwips(place.left), storage::PixelsFromTwips(place.top),
+        storage::PixelsFromTwips(place.width), storage::PixelsFromTwips(place.height));
 }
 
 }  // namespace mainwindow

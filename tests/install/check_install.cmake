@@ -51,7 +51,8 @@ expect_files(${prefix}
   bin/vantrx bin/vantrx-calc bin/default.wnd bin/king.trb bin/vantrx.qch
   bin/gear-peer bin/sample_gears.txt
   TYRESIZE.TBL
-  lib/libTolvspin.so.1 lib/libvantrx_sound.so
+  lib/libTolvspin.so.1 lib/libvantrx_sound.so lib/libvantrx_chart.so lib/libvantrx_help.so
+  lib/libvantrx_print.so
   lib/qt6/plugins/designer/libtolvspin_designer.so
   ${pictures} ${window_pictures})
 expect_no_files(${prefix} share)
@@ -89,6 +90,18 @@ endif()
 expect_files(${prefix} bin/vantrx.ini bin/vantrx.qhc)
 if(EXISTS ${home}/.config/vantrx)
   message(FATAL_ERROR "The portable program wrote into the user's configuration folder")
+endif()
+
+# Without the help module the same start goes on to its end, with one message that says
+# why the help cannot be opened.
+file(RENAME ${prefix}/lib/libvantrx_help.so ${WORK_FOLDER}/libvantrx_help.so)
+check_start(${prefix}/bin/vantrx ${home} without_help_module status errors)
+file(RENAME ${WORK_FOLDER}/libvantrx_help.so ${prefix}/lib/libvantrx_help.so)
+string(REGEX MATCHALL "(^|\n)Vantrix: " messages "${errors}")
+list(LENGTH messages message_count)
+if(NOT status EQUAL 1 OR NOT message_count EQUAL 1
+   OR NOT errors MATCHES "The help cannot be opened: [^\n]*libvantrx_help\\.so")
+  message(FATAL_ERROR "Without the help module the program ended with ${status}:\n${errors}")
 endif()
 
 # The tyre table window opens the shipped table without a message; it keeps its backup

@@ -35,8 +35,9 @@ if(NOT name STREQUAL "vantrx" OR NOT version STREQUAL "${VERSION}" OR section ST
    OR maintainer STREQUAL "")
   message(FATAL_ERROR "Package fields: ${name} ${version} '${section}' '${maintainer}'")
 endif()
-# Worked out from the programs' libraries, and the plugins named by hand.
-foreach(dependency IN ITEMS libc6 libqt6widgets6 libqt6help6 libqt6svg6 libqt6sql6-sqlite)
+# Worked out from the programs' and the modules' libraries, and the plugins named by hand.
+foreach(dependency IN ITEMS libc6 libqt6widgets6 libqt6help6 libqt6charts6 libqt6printsupport6
+        libqt6svg6 libqt6sql6-sqlite)
   if(NOT depends MATCHES "(^|, )${dependency}( |,|$)")
     message(FATAL_ERROR "The package does not depend on ${dependency}: ${depends}")
   endif()
@@ -68,7 +69,9 @@ if(NOT packaged_files STREQUAL installed_files)
     "${installed_files}")
 endif()
 foreach(file IN ITEMS usr/bin/vantrx usr/share/vantrx/vantrx.qch usr/share/vantrx/TYRESIZE.TBL
-        usr/${LIBRARY_FOLDER}/libTolvspin.so.1
+        usr/${LIBRARY_FOLDER}/libTolvspin.so.1 usr/${LIBRARY_FOLDER}/libvantrx_sound.so
+        usr/${LIBRARY_FOLDER}/libvantrx_chart.so usr/${LIBRARY_FOLDER}/libvantrx_help.so
+        usr/${LIBRARY_FOLDER}/libvantrx_print.so
         usr/share/applications/org.vantrix.vantrix.desktop)
   if(NOT file IN_LIST packaged_files)
     message(FATAL_ERROR "The package lacks ${file}")

@@ -36,6 +36,8 @@ expect_files(${usr}
   ${data}/default.wnd ${data}/king.trb ${data}/vantrx.qch ${data}/TYRESIZE.TBL
   ${data}/sample_gears.txt
   ${LIBRARY_FOLDER}/libTolvspin.so.1 ${LIBRARY_FOLDER}/libvantrx_sound.so
+  ${LIBRARY_FOLDER}/libvantrx_chart.so ${LIBRARY_FOLDER}/libvantrx_help.so
+  ${LIBRARY_FOLDER}/libvantrx_print.so
   ${LIBRARY_FOLDER}/qt6/plugins/designer/libtolvspin_designer.so
   share/applications/org.vantrix.vantrix.desktop
   share/metainfo/org.vantrix.vantrix.metainfo.xml

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCategoryAxis>
 #include <QChart>
+#include <QChartView>
 #include <QCheckBox>
 #include <QFile>
 #include <QFontMetrics>
@@ -22,15 +23,13 @@
 #include <QValueAxis>
 #include <functional>
 
-#include "graph/power_chart_view.h"
+#include "graph/power_chart.h"
 #include "mainwindow/main_window.h"
 #include "storage/form_placement.h"
 #include "support/main_window_parts.h"
 
 namespace mainwindow {
 namespace {
-
-using graph::PowerChartView;
 
 class GraphWindow : public ::testing::TestWithParam<char>, protected testsupport::MainWindowParts {
 protected:
@@ -44,7 +43,9 @@ protected:
     }
 
     QPushButton* GraphButton() const { return Named<QPushButton>("cmd_graph"); }
-    PowerChartView* Graph() const { return window->findChild<PowerChartView*>("Graph1"); }
+    // The chart as the window placed it, and as the window reaches it.
+    QChartView* Graph() const { return window->findChild<QChartView*>("Graph1"); }
+    graph::PowerChart* Chart() const { return window->Graph1(); }
     void ShowGraph() {
         QTest::mouseClick(GraphButton(), Qt::LeftButton);
         ASSERT_NE(Graph(), nullptr);
@@ -59,10 +60,11 @@ protected:
     }
     // The chart's lines, legends and axes against what the model works out.
     void ExpectChartShows(const graph::PowerGraph& expected) const {
-        PowerChartView* chart = Graph();
-        ASSERT_EQ(chart->chart()->series().size(), static_cast<qsizetype>(expected.series.size()));
+        QChartView* view = Graph();
+        graph::PowerChart* chart = Chart();
+        ASSERT_EQ(view->chart()->series().size(), static_cast<qsizetype>(expected.series.size()));
         ASSERT_EQ(chart->Lines().size(), expected.series.size());
-        EXPECT_EQ(chart->chart()->title().toStdString(), expected.title);
+        EXPECT_EQ(view->chart()->title().toStdString(), expected.title);
         EXPECT_EQ(chart->SpeedAxis()->titleText().toStdString(), expected.xTitle);
         EXPECT_EQ(chart->PowerAxis()->titleText().toStdString(), expected.yTitle);
 
@@ -75,7 +77,7 @@ protected:
         }
         EXPECT_EQ(chart->SpeedAxis()->categoriesLabels(), labels);
 
-        const QList<QLegendMarker*> markers = chart->chart()->legend()->markers();
+        const QList<QLegendMarker*> markers = view->chart()->legend()->markers();
         ASSERT_EQ(markers.size(), static_cast<qsizetype>(expected.series.size()));
         for (std::size_t s = 0; s < expected.series.size(); ++s) {
             const graph::PowerSeries& series = expected.series[s];
@@ -115,8 +117,8 @@ TEST_P(GraphWindow, TwoClicksOfTheButtonShowThenHideTheGraph) {
 TEST_P(GraphWindow, TheChartShowsTheModelsCurvesAfterEachCycle) {
     ShowGraph();
     ExpectChartShows(model.PowerGraphNow());
-    ASSERT_EQ(Graph()->Lines().size(), 1u);
-    EXPECT_EQ(Graph()->SpeedAxis()->categoriesLabels(),
+    ASSERT_EQ(Chart()->Lines().size(), 1u);
+    EXPECT_EQ(Chart()->SpeedAxis()->categoriesLabels(),
               QStringList({"0", "5", "10", "15", "20", "25", "30", "35", "40"}));
 
     // Components, a slope, the dynamo and the trainer, in horsepower and km/h.
@@ -139,14 +141,14 @@ TEST_P(GraphWindow, TheChartShowsTheModelsCurvesAfterEachCycle) {
     app.Graph.xUnit = core::SpeedUnit::Kmh;
     window->Calculate();
     ExpectChartShows(model.PowerGraphNow());
-    EXPECT_EQ(Graph()->SpeedAxis()->categoriesLabels(),
+    EXPECT_EQ(Chart()->SpeedAxis()->categoriesLabels(),
               QStringList({"10", "20", "30", "40", "50", "60"}));
 
     // A first speed above the last leaves the chart empty.
     app.Graph.xMinimum = 61;
     window->Calculate();
     EXPECT_TRUE(Graph()->chart()->series().isEmpty());
-    EXPECT_TRUE(Graph()->SpeedAxis()->categoriesLabels().isEmpty());
+    EXPECT_TRUE(Chart()->SpeedAxis()->categoriesLabels().isEmpty());
 }
 
 // Labels that would overlap stand at every second, third, ... labelled speed instead.
@@ -159,7 +161,7 @@ TEST_P(GraphWindow, ALongRangeLabelsAsManySpeedsAsFitSideBySide) {
         if (press > 0) {
             Press(Qt::LeftButton);
         }
-        QCategoryAxis* axis = Graph()->SpeedAxis();
+        QCategoryAxis* axis = Chart()->SpeedAxis();
         const QStringList labels = axis->categoriesLabels();
         ASSERT_GE(labels.size(), 4);
         ASSERT_LT(labels.size(), 200);
@@ -178,17 +180,17 @@ TEST_P(GraphWindow, ALongRangeLabelsAsManySpeedsAsFitSideBySide) {
     EXPECT_GT(counts[1], counts[0]);
     EXPECT_EQ(counts[2], counts[0]);
     // The power axis writes its numbers out in full.
-    EXPECT_EQ(Graph()->PowerAxis()->labelFormat(), "%.0f");
+    EXPECT_EQ(Chart()->PowerAxis()->labelFormat(), "%.0f");
     app.Graph.yUnit = graph::PowerUnit::Hp;
     app.Graph.xMaximum = 40;
     window->Calculate();
-    EXPECT_EQ(Graph()->PowerAxis()->labelFormat(), "%.1f");
-    EXPECT_EQ(Graph()->SpeedAxis()->categoriesLabels().size(), 9);
+    EXPECT_EQ(Chart()->PowerAxis()->labelFormat(), "%.1f");
+    EXPECT_EQ(Chart()->SpeedAxis()->categoriesLabels().size(), 9);
 }
 
 TEST_P(GraphWindow, EveryCycleRedrawsTheGraphWhileShownAndNoneWhileHidden) {
     ShowGraph();
-    QSignalSpy redrawn(Graph()->Lines().front(), &QXYSeries::pointsReplaced);
+    QSignalSpy redrawn(Chart()->Lines().front(), &QXYSeries::pointsReplaced);
     for (const char* mph : {"21", "22", "23"}) {
         Type("txt_mph", mph);
         window->Calculate();
@@ -275,21 +277,21 @@ TEST_P(GraphWindow, TheGraphMenuShowsTheGraphAndItsOptionsApplyAtOnce) {
     ASSERT_NE(Graph(), nullptr);
     EXPECT_TRUE(Graph()->isVisible());
     EXPECT_EQ(entry->text(), "Hide Graph");
-    ASSERT_EQ(Graph()->Lines().size(), 1u);
+    ASSERT_EQ(Chart()->Lines().size(), 1u);
 
     // Ticked in the options, the components show at once; Cancel brings the one curve back.
     QStringList opened;
     std::size_t linesWhileOpen = 0;
     WhenModalOpens(opened, [&](QWidget& options) {
         options.findChild<QCheckBox*>("chk_plot_separately")->click();
-        linesWhileOpen = Graph()->Lines().size();
+        linesWhileOpen = Chart()->Lines().size();
         QTest::mouseClick(options.findChild<QPushButton*>("cmd_exit"), Qt::LeftButton);
     });
     window->findChild<QAction*>("mnu_graph_options")->trigger();
     EXPECT_EQ(opened, QStringList{"frm_graph_options"});
     EXPECT_EQ(linesWhileOpen, 3u);
     EXPECT_FALSE(app.Graph.plotSeparately);
-    EXPECT_EQ(Graph()->Lines().size(), 1u);
+    EXPECT_EQ(Chart()->Lines().size(), 1u);
 
     // OK keeps it.
     WhenModalOpens(opened, [](QWidget& options) {
@@ -298,7 +300,7 @@ TEST_P(GraphWindow, TheGraphMenuShowsTheGraphAndItsOptionsApplyAtOnce) {
     });
     window->findChild<QAction*>("mnu_graph_options")->trigger();
     EXPECT_TRUE(app.Graph.plotSeparately);
-    EXPECT_EQ(Graph()->Lines().size(), 3u);
+    EXPECT_EQ(Chart()->Lines().size(), 3u);
 
     entry->trigger();
     EXPECT_FALSE(Graph()->isVisible());
@@ -315,7 +317,7 @@ TEST_P(GraphWindow, TheGraphShowsTheHandPointer) {
 TEST_P(GraphWindow, ACalibrationLoadedFromTheMenuRedrawsTheShownGraph) {
     app.Graph.plotTurbo = true;
     ShowGraph();
-    EXPECT_EQ(Graph()->Lines().back()->name(), "Kingcycle");
+    EXPECT_EQ(Chart()->Lines().back()->name(), "Kingcycle");
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("fan.trb"));
     QFile written(file);
@@ -325,9 +327,9 @@ TEST_P(GraphWindow, ACalibrationLoadedFromTheMenuRedrawsTheShownGraph) {
     dialogs.Choose(file.toStdString());
     window->mnu_load_turbo_Click();
     ExpectChartShows(model.PowerGraphNow());
-    EXPECT_EQ(Graph()->Lines().back()->name(), "Fan");
-    EXPECT_EQ(Graph()->SpeedAxis()->titleText(), "kmh");
-    EXPECT_EQ(Graph()->SpeedAxis()->categoriesLabels(), QStringList({"0", "5", "10"}));
+    EXPECT_EQ(Chart()->Lines().back()->name(), "Fan");
+    EXPECT_EQ(Chart()->SpeedAxis()->titleText(), "kmh");
+    EXPECT_EQ(Chart()->SpeedAxis()->categoriesLabels(), QStringList({"0", "5", "10"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Separators, GraphWindow, ::testing::Values('.', ','));
