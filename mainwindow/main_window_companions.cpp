@@ -24,14 +24,6 @@ void MainWindow::ConnectCompanions() {
     connect(ui->cmdCrankLength, &QPushButton::clicked, this, &MainWindow::OpenCrankLength);
     connect(MenuAction("mnuSpeedForPower"), &QAction::triggered, this,
             &MainWindow::OpenSpeedForPower);
-    // cmdChill shows the Tools menu entry's picture once the pictures are loaded.
-    connect(MenuAction("mnu_chill"), &QAction::changed, ui->cmdChill, [this] {
-        const QIcon icon = MenuAction("mnu_chill")->icon();
-        if (!icon.isNull()) {
-            ui->cmdChill->setIcon(icon);
-            ui->cmdChill->setText(QString());
-        }
-    });
     ConnectBodyCalculators();
     ConnectTyreTable();
     ConnectDietWindows();

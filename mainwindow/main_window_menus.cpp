@@ -10,6 +10,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "controls/open_document.h"
@@ -163,6 +165,13 @@ QStringList MainWindow::SetMenuPictures(const QString& resourcesFolder) {
     }
     for (std::string_view name : kEditMenuPictures) {
         check(name);
+    }
+    // cmdChill shows the picture of the Tools menu's wind chill entry from the start.
+    const auto chill = std::find_if(std::begin(kMainMenuItems), std::end(kMainMenuItems),
+                                    [](const MenuItem& item) { return item.name == "mnu_chill"; });
+    if (const QIcon icon = MenuPicture(Latin(chill->picture)); !icon.isNull()) {
+        ui->cmdChill->setIcon(icon);
+        ui->cmdChill->setText(QString());
     }
     return unreadable;
 }

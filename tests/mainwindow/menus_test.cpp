@@ -152,8 +152,12 @@ protected:
 
 TEST_F(Menus, EveryMenuAndEntryStandsInOrderWithItsCaptionAndPicture) {
     Start();
-    // The pictures are drawn from their files when a menu first opens, for all menus.
+    // The pictures are drawn from their files when a menu first opens, for all menus; the
+    // wind chill button shows its entry's picture from the start.
     EXPECT_TRUE(Entry("mnu_load")->icon().isNull());
+    const QPushButton* chill = Named<QPushButton>("cmdChill");
+    EXPECT_TRUE(chill->text().isEmpty());
+    EXPECT_EQ(chill->icon().pixmap(16, 16).toImage(), ShippedMenuPictures().at("imgIce"));
     OpenFirstMenu();
     std::vector<std::string> lines;
     Describe(window->menuBar()->actions(), "", lines);
