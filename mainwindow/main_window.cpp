@@ -145,7 +145,12 @@ private:
         }
         QImage beneath(parent_.size(), QImage::Format_ARGB32_Premultiplied);
         beneath.fill(Qt::transparent);
-        parent_.render(&beneath, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+        // Only what lies beneath the labels is drawn.
+        QRegion underLabels;
+        for (const QLabel* label : labels_) {
+            underLabels += label->geometry();
+        }
+        parent_.render(&beneath, QPoint(), underLabels, QWidget::DrawWindowBackground);
         for (QLabel* label : labels_) {
             const std::optional<QColor> plain = PlainColourOf(beneath, label->geometry());
             if (plain) {
@@ -170,10 +175,10 @@ private:
             return std::nullopt;
         }
         for (int y = inside.top(); y <= inside.bottom(); ++y) {
-            for (int x = inside.left(); x <= inside.right(); ++x) {
-                if (picture.pixel(x, y) != first) {
-                    return std::nullopt;
-                }
+            const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+            if (!std::all_of(row + inside.left(), row + inside.right() + 1,
+                             [first](QRgb pixel) { return pixel == first; })) {
+                return std::nullopt;
             }
         }
         return QColor::fromRgb(first);
