@@ -150,7 +150,9 @@ private:
         for (const QLabel* label : labels_) {
             underLabels += label->geometry();
         }
-        parent_.render(&beneath, QPoint(), underLabels, QWidget::DrawWindowBackground);
+        // The region's top left corner is drawn at the offset given, so it goes where it is.
+        parent_.render(&beneath, underLabels.boundingRect().topLeft(), underLabels,
+                       QWidget::DrawWindowBackground);
         for (QLabel* label : labels_) {
             const std::optional<QColor> plain = PlainColourOf(beneath, label->geometry());
             if (plain) {
