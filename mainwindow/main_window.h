@@ -309,7 +309,6 @@ private:
     std::unique_ptr<HoverHighlighter> hover_;
     QHash<QString, QIcon> menuPictures_;
     QString menuPictureFolder_;
-    QSet<QString> checkedPictures_;
     QSet<QString> unreadablePictures_;
     bool menuPicturesShown_ = false;
     QPointer<AboutBox> about_;

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSet>
 #include <algorithm>
 #include <iterator>
 #include <vector>
@@ -141,9 +142,10 @@ QStringList MainWindow::SetMenuPictures(const QString& resourcesFolder) {
             MenuAction(item.name)->setIcon(QIcon());
         }
     }
+    QSet<QString> checked;
     const auto check = [&](std::string_view name) {
         const QString key = Latin(name);
-        if (unreadablePictures_.contains(key) || checkedPictures_.contains(key)) {
+        if (unreadablePictures_.contains(key) || checked.contains(key)) {
             return;
         }
         const QString file = MenuPictureFile(key);
@@ -155,9 +157,8 @@ QStringList MainWindow::SetMenuPictures(const QString& resourcesFolder) {
                 return;
             }
         }
-        checkedPictures_.insert(key);
+        checked.insert(key);
     };
-    checkedPictures_.clear();
     for (const MenuItem& item : kMainMenuItems) {
         if (!item.picture.empty()) {
             check(item.picture);

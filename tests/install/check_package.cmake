@@ -55,14 +55,7 @@ endforeach()
 list(SORT packaged_files)
 
 set(root ${WORK_FOLDER}/root)
-execute_process(
-  COMMAND ${CMAKE_COMMAND} -E env DESTDIR=${root}
-    ${CMAKE_COMMAND} --install ${BUILD_FOLDER} --config ${CONFIG} --prefix /usr
-      --component system
-  RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "The install failed (${status}):\n${output}${errors}")
-endif()
+install_system_layout(${root})
 files_under(${root} installed_files)
 if(NOT packaged_files STREQUAL installed_files)
   message(FATAL_ERROR "The package holds:\n${packaged_files}\nThe system layout:\n"

@@ -13,14 +13,7 @@ set(usr ${root}/usr)
 file(REMOVE_RECURSE ${WORK_FOLDER})
 file(MAKE_DIRECTORY ${root})
 
-execute_process(
-  COMMAND ${CMAKE_COMMAND} -E env DESTDIR=${root}
-    ${CMAKE_COMMAND} --install ${BUILD_FOLDER} --config ${CONFIG} --prefix /usr
-      --component system
-  RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "The install failed (${status}):\n${output}${errors}")
-endif()
+install_system_layout(${root})
 
 set(data share/vantrx)
 shipped_pictures(${SOURCE_RESOURCES} pictures)

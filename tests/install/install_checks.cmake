@@ -75,3 +75,16 @@ function(files_under root variable)
   list(SORT files)
   set(${variable} ${files} PARENT_SCOPE)
 endfunction()
+
+# Installs the system-wide layout for the prefix /usr under root (DESTDIR), as a package
+# build does; stops the check when the install fails.
+function(install_system_layout root)
+  execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env DESTDIR=${root}
+      ${CMAKE_COMMAND} --install ${BUILD_FOLDER} --config ${CONFIG} --prefix /usr
+        --component system
+    RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "The install failed (${status}):\n${output}${errors}")
+  endif()
+endfunction()
